@@ -169,10 +169,9 @@ bool writeText(const fs::path& path, const std::string& text) {
 int bake(const BakeOptions& opts) {
     const auto start = std::chrono::steady_clock::now();
     const fs::path artDir(opts.artDir), outDir(opts.outDir);
-    if (!fs::is_directory(artDir)) {
-        std::fprintf(stderr, "svgbake: %s: not a folder\n", opts.artDir.c_str());
-        return 1;
-    }
+    const bool haveArt = fs::is_directory(artDir);
+    if (!haveArt)
+        std::fprintf(stderr, "svgbake: %s: no art folder, writing an empty atlas\n", opts.artDir.c_str());
     std::error_code ec;
     fs::create_directories(outDir, ec);
     if (ec) {
@@ -180,7 +179,7 @@ int bake(const BakeOptions& opts) {
         return 1;
     }
 
-    const std::vector<Source> sources = findSources(artDir);
+    const std::vector<Source> sources = haveArt ? findSources(artDir) : std::vector<Source>{};
     const fs::path configPath = artDir / "bake.json";
     const std::string signature = inputSignature(opts, sources);
     if (!opts.force && upToDate(opts, sources, configPath, signature)) {
