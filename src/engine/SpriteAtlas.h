@@ -1,0 +1,52 @@
+// SpriteAtlas: the baked sprite table (atlas.json written by tools/svgbake) looked up by sprite
+// name, e.g. "doll/dress/dress_03". Pixel units throughout; rects are in page pixels, trim offsets
+// are inside the original (untrimmed) canvas, top-left origin. Pages are decoded by the renderer.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+struct SpriteInfo {
+    int page = 0;                              // index into SpriteAtlas::pagePaths()
+    int x = 0, y = 0, w = 0, h = 0;            // trimmed picture on the page
+    int offsetX = 0, offsetY = 0;              // where that picture sits inside the original canvas
+    int originalW = 0, originalH = 0;          // the untrimmed canvas (layers of one doll share it)
+    std::array<float, 2> pivot{0.5f, 0.5f};    // fraction of the original canvas, top-left origin
+    std::array<int, 4> border{0, 0, 0, 0};     // nine-slice insets left, top, right, bottom
+    float downscale = 1.0f;                    // < 1 when baked smaller to fit a page: draw at 1/downscale
+};
+
+class SpriteAtlas {
+public:
+    // Reads <folder>/atlas.json. On a missing or malformed manifest logs one error naming the file,
+    // leaves the atlas empty and returns false. A sprite entry with bad fields is skipped (logged).
+    bool load(const std::filesystem::path& manifestPath);
+    // Same from manifest text; `source` names it in messages, page paths are relative to `folder`.
+    bool loadFromText(std::string_view text, const std::filesystem::path& folder, std::string_view source);
+
+    // nullptr when the sprite is not in the atlas (the caller draws a placeholder).
+    const SpriteInfo* find(std::string_view name) const;
+
+    const std::vector<std::filesystem::path>& pagePaths() const { return pages_; }
+    std::size_t size() const { return sprites_.size(); }
+    bool empty() const { return sprites_.empty(); }
+    // Every sprite name, sorted (for tools and the contact sheet).
+    std::vector<std::string> names() const;
+    void clear();
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, SpriteInfo, NameHash, std::equal_to<>> sprites_;
+    std::vector<std::filesystem::path> pages_;
+};
+
+}  // namespace engine
