@@ -1,4 +1,11 @@
 // paperdoll: the game binary. See README.md and docs/driver.md.
+#include "game/GameModule.h"
 #include "platform/AppMain.h"
 
-int main(int argc, char** argv) { return platform::appMain(argc, argv); }
+int main(int argc, char** argv) {
+    return platform::appMain(argc, argv, [](engine::Engine& engine, const platform::AppConfig& config) {
+        game::GameOptions options;
+        options.headless = config.headless;
+        game::registerGame(engine, options);
+    });
+}

@@ -1,23 +1,190 @@
 #include "platform/AppMain.h"
 
-#include <cstdlib>
-#include <string>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <iostream>
+#include <mutex>
+#include <thread>
 
 #include "engine/Engine.h"
-#include "game/GameModule.h"
+#include "engine/InputEvent.h"
+#include "engine/Log.h"
+#include "engine/MemoryPrefStore.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/driver/Driver.h"
+#include "platform/AppDisplay.h"
+#include "platform/DataFolder.h"
+#include "platform/SqlitePrefStore.h"
+
+#ifndef PD_SOURCE_ASSETS
+#define PD_SOURCE_ASSETS "assets"
+#endif
+#ifndef PD_BAKED_ASSETS
+#define PD_BAKED_ASSETS "baked"
+#endif
 
 namespace platform {
 
-int appMain(int argc, char** argv) {
-    int frames = 60;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
+namespace {
+
+const char* kUsage =
+    "usage: paperdoll [--headless] [--driver] [--frames N] [--seconds S] [--seed N]\n"
+    "                 [--now \"YYYY-MM-DD HH:MM\"] [--data DIR] [--size WxH] [--demo ui]\n"
+    "                 [--screenshot FILE.png] [--assets DIR]\n";
+
+std::filesystem::path findAssets(const AppConfig& c, const char* argv0) {
+    if (!c.assetsDir.empty()) return c.assetsDir;
+    std::error_code ec;
+    const auto exeDir = std::filesystem::weakly_canonical(std::filesystem::path(argv0), ec).parent_path();
+    for (auto candidate : {exeDir / "assets", std::filesystem::path(PD_SOURCE_ASSETS)})
+        if (std::filesystem::is_directory(candidate, ec)) return candidate;
+    return PD_SOURCE_ASSETS;
+}
+
+std::filesystem::path findBaked(const char* argv0) {
+    std::error_code ec;
+    const auto exeDir = std::filesystem::weakly_canonical(std::filesystem::path(argv0), ec).parent_path();
+    if (std::filesystem::is_directory(exeDir / "baked", ec)) return exeDir / "baked";
+    return PD_BAKED_ASSETS;
+}
+
+// Driver lines arrive on a reader thread in a window run; the loop takes them between frames.
+class LineReader {
+public:
+    void start() {
+        thread_ = std::thread([this] {
+            std::string line;
+            while (std::getline(std::cin, line)) {
+                std::lock_guard<std::mutex> lock(mutex_);
+                lines_.push_back(line);
+            }
+            eof_ = true;
+        });
+        thread_.detach();
     }
-    engine::Engine engine;
-    game::registerGame(engine);
-    engine.loadSceneNow(0);
-    engine.runFrames(frames);
+    bool next(std::string& line) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (lines_.empty()) return false;
+        line = std::move(lines_.front());
+        lines_.erase(lines_.begin());
+        return true;
+    }
+    bool eof() const { return eof_; }
+
+private:
+    std::thread thread_;
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
+    std::atomic<bool> eof_{false};
+};
+
+void answer(const std::string& line) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int appMain(int argc, char** argv, const GameSetup& setup) {
+    AppConfig config;
+    std::string error;
+    if (!parseCommandLine(argc, argv, config, error)) {
+        if (!error.empty()) std::fprintf(stderr, "paperdoll: %s\n", error.c_str());
+        std::fputs(kUsage, stderr);
+        return error.empty() ? 0 : 2;
+    }
+    if (config.width == 0) {
+        // Headless runs default to the full reference canvas; a window fits a desktop screen.
+        config.width = config.headless ? 1080 : 540;
+        config.height = config.headless ? 1920 : 960;
+    }
+
+    // --- data folder and log ------------------------------------------------------------
+    if (!config.dataDir.empty()) setDataFolderOverride(config.dataDir);
+    config.dataDir = dataFolder();
+    engine::Log::clearSinks();
+    engine::Log::addSink(std::make_shared<engine::StderrSink>());
+    engine::Log::addSink(std::make_shared<engine::RotatingFileSink>(logsFolder() / "game.log"));
+    engine::Log::info("Paper Doll Atelier starting; data folder " + config.dataDir.string());
+
+    config.assetsDir = findAssets(config, argv[0]);
+    config.bakedDir = findBaked(argv[0]);
+
+    // --- engine and services ------------------------------------------------------------
+    std::shared_ptr<engine::Clock> clock;
+    if (config.headless)
+        clock = std::make_shared<engine::SimulatedClock>(1.0 / 60.0);
+    else
+        clock = std::make_shared<engine::SteadyClock>();
+    engine::Engine engine(clock);
+    engine.random().seed(config.seed);
+    engine::Random::shared().seed(config.seed);
+
+    std::shared_ptr<engine::PrefStore> prefs = SqlitePrefStore::open((config.dataDir / "prefs.db").string());
+    if (!prefs) prefs = std::make_shared<engine::MemoryPrefStore>();
+    engine.setPrefs(prefs);
+    engine.setResources(std::make_shared<engine::Resources>(std::vector<std::filesystem::path>{
+        config.assetsDir / "layouts", config.assetsDir / "text", config.assetsDir / "catalogue", config.assetsDir}));
+    auto input = std::make_shared<engine::InputQueue>();
+    engine.setService(input);
+
+    // --- display (window or offscreen), then the game ------------------------------------
+    AppDisplay display(engine, config);
+    if (!display.open()) return 1;
+    if (config.demo.empty()) {
+        setup(engine, config);
+        engine.loadSceneNow(0);
+    } else if (!display.buildDemo(config.demo)) {
+        std::fprintf(stderr, "paperdoll: unknown demo \"%s\"\n", config.demo.c_str());
+        return 2;
+    }
+
+    engine::DriverHooks hooks = display.driverHooks();
+    hooks.frame = [&] { display.frame(); };
+    engine::Driver driver(engine, hooks);
+
+    const double startClock = engine.clock().now();
+    auto limitReached = [&] {
+        if (config.frames && static_cast<long long>(engine.time().frameCount()) >= *config.frames) return true;
+        if (config.seconds && engine.clock().now() - startClock >= *config.seconds - 1e-9) return true;
+        return false;
+    };
+
+    if (config.headless && config.driver) {
+        // The game moves only when the driver says so.
+        std::string line;
+        while (!driver.quitRequested() && !engine.quitRequested() && std::getline(std::cin, line)) {
+            if (line.empty()) continue;
+            answer(driver.handleLine(line));
+        }
+    } else if (config.headless) {
+        if (!config.frames && !config.seconds) config.frames = 600;
+        while (!limitReached() && !engine.quitRequested()) display.frame();
+    } else {
+        LineReader reader;
+        if (config.driver) reader.start();
+        while (!engine.quitRequested() && !driver.quitRequested() && !limitReached()) {
+            if (!display.pumpEvents()) break;
+            std::string line;
+            while (config.driver && reader.next(line))
+                if (!line.empty()) answer(driver.handleLine(line));
+            display.frame();
+            display.waitForNextFrame();
+        }
+    }
+
+    if (!config.screenshot.empty()) {
+        std::string err;
+        if (!hooks.screenshot || !hooks.screenshot(config.screenshot, err))
+            engine::Log::error("screenshot failed: " + (err.empty() ? std::string("no renderer") : err));
+    }
+    engine.sendApplicationQuit();
+    engine.prefs().flush();
+    engine::Log::info("Paper Doll Atelier stopped after " + std::to_string(engine.time().frameCount()) + " frames");
     return 0;
 }
 

@@ -1,9 +1,40 @@
 // appMain: the desktop entry point. Parses the command line, builds the engine with the
-// platform services (window or headless, SQLite preferences, log file, audio) and runs the loop.
+// platform services (window or headless, SQLite preferences, log file, input) and runs the
+// loop, optionally under the automation driver (docs/driver.md).
 #pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
 
 namespace platform {
 
-int appMain(int argc, char** argv);
+struct AppConfig {
+    bool headless = false;
+    bool driver = false;
+    std::optional<long long> frames;  // stop after this many frames
+    std::optional<double> seconds;    // stop after this much (game clock) time
+    uint32_t seed = 0x5eed;
+    std::string now;                  // "YYYY-MM-DD HH:MM": local date and time the game sees
+    std::filesystem::path dataDir;    // player's data folder
+    std::string demo;                 // "ui": the developer gallery instead of the game
+    std::string screenshot;           // headless: write a PNG of the last frame here
+    int width = 0, height = 0;        // window / offscreen size in pixels
+    std::filesystem::path assetsDir;  // source assets (layouts, texts, catalogue)
+    std::filesystem::path bakedDir;   // baked atlases
+};
+
+// Parses argv into config; false with a message in error on a bad command line.
+bool parseCommandLine(int argc, char** argv, AppConfig& config, std::string& error);
+
+using GameSetup = std::function<void(engine::Engine&, const AppConfig&)>;
+
+int appMain(int argc, char** argv, const GameSetup& setup);
 
 }  // namespace platform

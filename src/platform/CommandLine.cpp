@@ -1,0 +1,99 @@
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/AppMain.h"
+
+namespace platform {
+
+namespace {
+bool parseNumber(const char* text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text, &end);
+    return end && *end == '\0' && end != text;
+}
+
+bool validNow(const std::string& s) {
+    // YYYY-MM-DD HH:MM
+    if (s.size() != 16 || s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':') return false;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15})
+        if (s[i] < '0' || s[i] > '9') return false;
+    const int month = std::atoi(s.substr(5, 2).c_str()), day = std::atoi(s.substr(8, 2).c_str());
+    const int hour = std::atoi(s.substr(11, 2).c_str()), minute = std::atoi(s.substr(14, 2).c_str());
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour <= 23 && minute <= 59;
+}
+}  // namespace
+
+bool parseCommandLine(int argc, char** argv, AppConfig& c, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](const char* what) -> const char* {
+            if (i + 1 >= argc) {
+                error = a + " needs " + what;
+                return nullptr;
+            }
+            return argv[++i];
+        };
+        double n = 0;
+        if (a == "--headless") {
+            c.headless = true;
+        } else if (a == "--driver") {
+            c.driver = true;
+        } else if (a == "--frames") {
+            const char* v = value("a number of frames");
+            if (!v) return false;
+            if (!parseNumber(v, n) || n < 0) return error = "--frames needs a whole number >= 0", false;
+            c.frames = static_cast<long long>(n);
+        } else if (a == "--seconds") {
+            const char* v = value("a number of seconds");
+            if (!v) return false;
+            if (!parseNumber(v, n) || n < 0) return error = "--seconds needs a number >= 0", false;
+            c.seconds = n;
+        } else if (a == "--seed") {
+            const char* v = value("a number");
+            if (!v) return false;
+            if (!parseNumber(v, n) || n < 0 || n > 4294967295.0) return error = "--seed needs a number", false;
+            c.seed = static_cast<uint32_t>(n);
+        } else if (a == "--now") {
+            const char* v = value("\"YYYY-MM-DD HH:MM\"");
+            if (!v) return false;
+            if (!validNow(v)) return error = "--now needs \"YYYY-MM-DD HH:MM\"", false;
+            c.now = v;
+        } else if (a == "--data") {
+            const char* v = value("a folder");
+            if (!v) return false;
+            c.dataDir = v;
+        } else if (a == "--demo") {
+            const char* v = value("a demo name (ui)");
+            if (!v) return false;
+            c.demo = v;
+        } else if (a == "--screenshot") {
+            const char* v = value("a PNG file name");
+            if (!v) return false;
+            c.screenshot = v;
+        } else if (a == "--size") {
+            const char* v = value("WIDTHxHEIGHT");
+            if (!v) return false;
+            const std::string s = v;
+            const auto x = s.find('x');
+            if (x == std::string::npos) return error = "--size needs WIDTHxHEIGHT", false;
+            c.width = std::atoi(s.substr(0, x).c_str());
+            c.height = std::atoi(s.substr(x + 1).c_str());
+            if (c.width < 16 || c.height < 16 || c.width > 8192 || c.height > 8192)
+                return error = "--size must be from 16x16 to 8192x8192", false;
+        } else if (a == "--assets") {
+            const char* v = value("a folder");
+            if (!v) return false;
+            c.assetsDir = v;
+        } else if (a == "--help" || a == "-h") {
+            error = "";
+            return false;
+        } else {
+            error = "unknown option " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace platform
