@@ -1,0 +1,91 @@
+// Renderer: draws every active canvas each frame (FramePhase::Render).
+// Root canvases go in increasing sortingOrder; each tree in sibling order (later siblings on
+// top). Colour and alpha multiply down the tree (CanvasGroups too), rotation and scale follow the
+// transforms, RectMasks clip their children. The frame becomes one DrawList whose batches (runs
+// of quads with one texture and clip) are the device's draw calls.
+// Sprites come from the SpriteAtlas service (engine.service<SpriteAtlas>()), text from the
+// TextRasterizer service. Create with engine.addSystem<Renderer>(engine, device).
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/EngineSystem.h"
+#include "engine/Math.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+class Engine;
+class GameObject;
+class Canvas;
+
+struct RenderStats {
+    int drawCalls = 0;     // device draw calls of the last frame
+    size_t quads = 0;
+    int canvases = 0;
+    int graphics = 0;      // graphics that produced geometry
+    size_t textureBytes = 0, peakTextureBytes = 0;
+};
+
+class Renderer : public EngineSystem {
+public:
+    Renderer(Engine& engine, std::shared_ptr<RenderDevice> device);
+    ~Renderer() override;
+
+    void onPhase(FramePhase phase) override;
+
+    // Draws one frame to the screen (what the Render phase does).
+    void renderFrame();
+    // Builds the screen's draw list without submitting it (benchmarks, tests).
+    const DrawList& buildFrame();
+    const DrawList& lastDrawList() const { return list_; }
+
+    // Renders into an offscreen w x h target and reads it back. `screenRegion` (screen pixels,
+    // y-down; default the whole screen) is stretched over the target; `root` limits drawing to
+    // that subtree (default every canvas, as on screen). False (logged) when the device fails.
+    bool capture(Bitmap& out, int w, int h, std::optional<Rect> screenRegion = std::nullopt,
+                 const GameObject* root = nullptr);
+    // The whole screen at its pixel size.
+    bool screenshot(Bitmap& out);
+
+    Color clearColor() const { return clear_; }
+    void setClearColor(Color c) { clear_ = c; }
+    // Off: the Render phase draws nothing (a minimised window).
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on) { enabled_ = on; }
+    // On (default): Screen follows the device's output size every frame.
+    void setTrackDeviceSize(bool on) { trackDeviceSize_ = on; }
+
+    RenderDevice& device() { return *device_; }
+    TextureCache& textures() { return textures_; }
+    const RenderStats& stats() const { return stats_; }
+
+private:
+    struct Target {
+        Affine2 screenToTarget;  // screen pixels -> target pixels
+        float pixelScale = 1;    // target pixels per screen pixel
+        Rect bounds;             // target pixels
+    };
+    void build(DrawList& list, const Target& target, const GameObject* root);
+    void drawCanvas(DrawList& list, const Target& target, Canvas& canvas, const GameObject* start);
+    void submit(const DrawList& list);
+    void syncScreen();
+
+    Engine& engine_;
+    std::shared_ptr<RenderDevice> device_;
+    TextureCache textures_;
+    DrawList list_;
+    DrawList captureList_;
+    RenderStats stats_;
+    Color clear_{0, 0, 0, 1};
+    bool enabled_ = true;
+    bool trackDeviceSize_ = true;
+    struct Walk;
+};
+
+}  // namespace engine
