@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/Log.h"
@@ -27,6 +28,12 @@ std::filesystem::path ensure(std::filesystem::path folder) {
 }  // namespace
 
 std::filesystem::path defaultDataFolder() {
+#if defined(__linux__)
+    // SDL takes an empty XDG_DATA_HOME literally and would answer "/Paper Doll Atelier/".
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (xdg && !*xdg && home && *home) return ensure(std::filesystem::path(home) / ".local" / "share" / kAppName);
+#endif
     // An empty organisation keeps the folder one level deep: ~/.local/share/Paper Doll Atelier/.
     if (char* pref = SDL_GetPrefPath("", kAppName)) {
         std::filesystem::path folder(pref);
