@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/Routines.h"
 #include "engine/Scheduler.h"
+#include "engine/tween/TweenManager.h"  // tweens: the TweenManager system below
 
 namespace engine {
 
@@ -42,6 +43,7 @@ Engine::Engine(std::shared_ptr<Clock> clock)
     lastClock_ = clock_->now();
     scheduler_ = addSystem<Scheduler>(*this);
     routines_ = addSystem<Routines>(*this);
+    addSystem<TweenManager>(*this);  // tweens run after delayed calls and routines
     g_current = this;
 }
 

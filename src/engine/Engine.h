@@ -32,6 +32,7 @@ class MainThreadDispatcher;
 class Random;
 class PrefStore;
 class Resources;
+class TweenManager;  // tweens: see tween/TweenManager.h
 
 using SceneFactory = std::function<void(Engine&, Scene&)>;
 
@@ -130,6 +131,8 @@ public:
     }
     Scheduler& scheduler() { return *scheduler_; }
     Routines& routines() { return *routines_; }
+    // Tweens: the TweenManager system (defined in tween/TweenManager.cpp).
+    TweenManager& tweens();
 
     // --- services --------------------------------------------------------------------
     MainThreadDispatcher& dispatcher() { return *dispatcher_; }
