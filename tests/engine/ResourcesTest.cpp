@@ -67,11 +67,12 @@ TEST_F(ResourcesTest, NamesThatCouldLeaveTheRootsAreRejectedAndLogged) {
     put("game/ok.txt", "fine");
     auto res = make();
     const std::string withNul("ok\0.txt", 7);
+    const std::string absolute = (base / "secret").string();
     const std::string_view rejected[] = {"../secret",
                                          "Popups/../../secret",
                                          "..",
                                          "/etc/passwd",
-                                         (base / "secret").c_str(),
+                                         absolute,
                                          "Popups\\..\\..\\secret",
                                          withNul,
                                          "",
