@@ -15,8 +15,7 @@ class RotateLoop final : public Component {
     PD_COMPONENT(RotateLoop)
 public:
     RotateLoop() = default;
-    explicit RotateLoop(float degreesPerSecond, TimeMode mode = TimeMode::Scaled)
-        : degreesPerSecond(degreesPerSecond), mode(mode) {}
+    explicit RotateLoop(float speed, TimeMode timeMode = TimeMode::Scaled) : degreesPerSecond(speed), mode(timeMode) {}
 
     float degreesPerSecond = 90.0f;
     TimeMode mode = TimeMode::Scaled;
