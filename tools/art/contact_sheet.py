@@ -156,7 +156,9 @@ def ui_page(out_dir):
 def docs_pages(cfg, arms, dec, looks):
     cells = []
     for look in looks[:12]:
-        cells.append(doll_stack(cfg, arms, look["itemIds"], look["hairColorHex"]))
+        h = look["hairColor"]
+        hexc = "#%02x%02x%02x" % tuple(int(round(h[k] * 255)) for k in "rgb")
+        cells.append(doll_stack(cfg, arms, look["itemIds"], hexc))
     render(cells, 6, 600, 1200, os.path.join(ROOT, "docs", "art-doll.png"), 1500)
     cells = []
     for key, n in (("backgrounds", 6), ("stickers", 10), ("bubbleChats", 4), ("furniture", 8), ("exterior", 6),

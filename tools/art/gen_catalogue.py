@@ -88,9 +88,6 @@ if __name__ == "__main__":
     doll_config()
     icon_config()
     arms_config()
-    try:
-        import gen_catalogue_more  # noqa: F401
-        gen_catalogue_more.run()
-    except ImportError:
-        pass
+    import gen_catalogue_more
+    gen_catalogue_more.run()
     print("catalogue written to", OUT)
