@@ -17,8 +17,8 @@ struct LogState {
 };
 
 LogState& state() {
-    static LogState s;  // never destroyed before the last log line of a static destructor matters
-    return s;
+    static auto* s = new LogState;  // never destroyed: static destructors may still log at exit
+    return *s;
 }
 
 std::string timestamp() {

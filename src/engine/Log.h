@@ -23,7 +23,8 @@ std::string_view logLevelName(LogLevel level);
 class LogSink {
 public:
     virtual ~LogSink();
-    // line is already formatted as "[level] message" (no trailing newline).
+    // line is already formatted as "[level] message" (no trailing newline). Called under the log's
+    // lock, so a sink must not log itself.
     virtual void write(LogLevel level, std::string_view line) = 0;
 };
 

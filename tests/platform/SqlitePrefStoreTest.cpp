@@ -253,7 +253,9 @@ TEST_F(SqlitePrefStoreTest, KilledMidStreamLeavesWholeValuesAndNothingCommittedI
             close(pipeFds[0]);
             Log::clearSinks();
             auto store = SqlitePrefStore::open(path);
-            for (int i = store->getInt("k", -1) + 1;; ++i) {
+            const int start = store->getInt("k", -1) + 1;
+            for (int i = start;; ++i) {
+                if (i - start > 500000) _exit(4);  // never outlive a parent that stopped reading
                 store->setInt("k", i);
                 if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(3);
                 store->setString("s", payload(i));
