@@ -1,9 +1,11 @@
-// CanvasGroup: fades and locks a whole subtree. Its alpha multiplies down into every graphic
-// below (nested groups multiply, unless ignoreParentGroups); `interactable` off greys out the
+// CanvasGroup: fades, tints and locks a whole subtree. Its alpha and tint multiply down into every
+// graphic below (nested groups multiply, unless ignoreParentGroups). A graphic's own colour
+// applies to that graphic only, so a dark panel does not darken its buttons; `interactable` off greys out the
 // controls below; `blocksRaycasts` off lets taps pass through everything below.
 #pragma once
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/tween/Fadeable.h"
 
 namespace engine {
@@ -17,6 +19,9 @@ public:
 
     float alpha() const override { return alpha_; }
     void setAlpha(float a) override { alpha_ = clamp01(a); }
+    // Colour multiplied into everything below (default white).
+    Color tint() const { return tint_; }
+    void setTint(Color c) { tint_ = c; }
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
@@ -32,6 +37,7 @@ public:
 
 private:
     float alpha_ = 1;
+    Color tint_ = Color::white();
     bool interactable_ = true;
     bool blocksRaycasts_ = true;
     bool ignoreParentGroups_ = false;

@@ -16,6 +16,7 @@
 namespace engine {
 
 struct SpriteInfo;
+class MeshWriter;
 
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
@@ -62,6 +63,10 @@ public:
     void populate(DrawContext& ctx, const DrawParams& params) override;
 
 private:
+    void emitSliced(MeshWriter& out, Rect r, const SpriteInfo& s, Rect uvTrim, float pw, float ph, float k) const;
+    void emitTiled(MeshWriter& out, Rect r, const SpriteInfo& s, Rect uvTrim, float k) const;
+    void emitFill(MeshWriter& out, Rect d) const;
+
     std::string sprite_;
     ImageType type_ = ImageType::Simple;
     bool preserveAspect_ = false;

@@ -1,0 +1,49 @@
+#include "engine/render/Screen.h"
+
+namespace engine {
+namespace {
+struct ScreenState {
+    int w = 1080, h = 1920;
+    bool customSafe = false;
+    Rect safe{0, 0, 1080, 1920};
+};
+ScreenState& state() {
+    static ScreenState s;
+    return s;
+}
+Rect clipToScreen(Rect r) { return Rect::intersect(r, {0, 0, float(state().w), float(state().h)}); }
+}  // namespace
+
+int Screen::width() { return state().w; }
+int Screen::height() { return state().h; }
+
+void Screen::setSize(int w, int h) {
+    auto& s = state();
+    s.w = w > 0 ? w : 1;
+    s.h = h > 0 ? h : 1;
+    s.safe = s.customSafe ? clipToScreen(s.safe) : Rect{0, 0, float(s.w), float(s.h)};
+}
+
+Rect Screen::safeArea() { return state().safe; }
+
+void Screen::setSafeArea(Rect pixels) {
+    state().customSafe = true;
+    state().safe = clipToScreen(pixels);
+}
+
+void Screen::clearSafeArea() {
+    auto& s = state();
+    s.customSafe = false;
+    s.safe = {0, 0, float(s.w), float(s.h)};
+}
+
+bool Screen::hasNotch() {
+    const auto& s = state();
+    return s.safe.w < float(s.w) || s.safe.h < float(s.h);
+}
+
+void Screen::reset() {
+    state() = ScreenState{};
+}
+
+}  // namespace engine
