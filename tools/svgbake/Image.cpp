@@ -83,6 +83,11 @@ void blitExtruded(Image& dst, const Image& src, int x, int y, int extrude) {
     }
 }
 
+void configurePngWriter() {
+    stbi_write_force_png_filter = 0;
+    stbi_write_png_compression_level = 8;
+}
+
 bool writePng(const std::string& path, const Image& img, std::string& error) {
     if (!stbi_write_png(path.c_str(), img.width, img.height, 4, img.pixels.data(), img.width * 4)) {
         error = "cannot write PNG";

@@ -38,6 +38,9 @@ void bleedColours(Image& img, int passes = 4);
 // Copies src into dst at (x, y) and repeats its outermost rows/columns `extrude` pixels outwards.
 void blitExtruded(Image& dst, const Image& src, int x, int y, int extrude);
 
+// PNG pages are written unfiltered: slightly bigger files (about 6%) that decode twice as fast.
+// Call once before any writePng (it sets the encoder's global options).
+void configurePngWriter();
 bool writePng(const std::string& path, const Image& img, std::string& error);
 
 }  // namespace svgbake

@@ -39,6 +39,7 @@ int render(const std::string& in, const std::string& out, double scale) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    svgbake::configurePngWriter();
     std::vector<std::string> positional;
     std::string mode;
     svgbake::BakeOptions opts;
