@@ -1,0 +1,60 @@
+#include "core/CoreModule.h"
+
+#include <memory>
+
+#include "core/GameManagerData.h"
+#include "core/UserData.h"
+#include "core/ports/AdPolicy.h"
+#include "core/ports/EventSinks.h"
+#include "core/ports/RemoteConfig.h"
+#include "core/ports/ScreenMetrics.h"
+#include "core/ports/SoundHub.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "platform/AndroidRuntime.h"
+#include "services/FirebaseEventController.h"
+
+namespace {
+
+template <class Port, class StandIn>
+void standIn(engine::Engine& e) {
+    if (!e.service<Port>()) e.setService<Port>(std::make_shared<StandIn>());
+}
+
+CoreOptions& options() {
+    static CoreOptions o;
+    return o;
+}
+
+}  // namespace
+
+void registerCore(engine::Engine& engine, const CoreOptions& opts) {
+    options() = opts;
+    UserData::setStore(nullptr);  // the engine's preferences
+    standIn<IAdPolicy, InertAdPolicy>(engine);
+    standIn<IRemoteConfig, LocalRemoteConfig>(engine);
+    standIn<ISoundHub, InertSoundHub>(engine);
+    standIn<ISocialEventSink, InertSocialEventSink>(engine);
+    standIn<IAttributionSink, InertAttributionSink>(engine);
+    standIn<platform::AndroidRuntime, platform::NotAndroidRuntime>(engine);
+    standIn<ScreenMetrics, ScreenMetrics>(engine);
+    // Sends to the engine's AnalyticsService (set by the platform, or later by tests).
+    if (!engine.service<FirebaseEventController>()) engine.setService(std::make_shared<FirebaseEventController>());
+}
+
+GameManagerData* createCorePersistentObjects(engine::Engine& engine) {
+    if (auto* live = GameManagerData::instance()) return live;
+    const CoreOptions& o = options();
+    auto holder = engine.createDetached("GameManager");
+    auto* gm = holder->addComponent<GameManagerData>();
+    if (auto* r = &engine.resources(); r) {
+        if (r->resolve(o.tipsResource, {".txt"}))
+            if (auto text = r->loadText(o.tipsResource)) gm->textListTips = *text;
+        if (r->resolve(o.backgroundDefaultResource, {".json"}))
+            if (auto text = r->loadText(o.backgroundDefaultResource)) gm->strBackgroundDecoreDefault = *text;
+    }
+    engine.adopt(std::move(holder));
+    if (o.startAtOnce && GameManagerData::instance() == gm) gm->StartGame();
+    return gm;
+}

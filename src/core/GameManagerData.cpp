@@ -1,0 +1,371 @@
+#include "core/GameManagerData.h"
+
+#include <cstdio>
+#include <exception>
+
+#include "core/DataKeyname.h"
+#include "core/DollConst.h"
+#include "core/DollUtilities.h"
+#include "core/ScreenType.h"
+#include "core/UserData.h"
+#include "core/ports/AdPolicy.h"
+#include "core/ports/DecoreScene.h"
+#include "core/ports/DollImageView.h"
+#include "core/ports/EventSinks.h"
+#include "core/ports/PopupHub.h"
+#include "core/ports/RemoteConfig.h"
+#include "core/ports/ScreenMetrics.h"
+#include "core/ports/SoundHub.h"
+#include "core/ports/ViewBridge.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/PrefStore.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "platform/AndroidRuntime.h"
+#include "services/FirebaseEventController.h"
+
+namespace {
+GameManagerData* g_instance = nullptr;
+constexpr const char* kNotificationPermission = "android.permission.POST_NOTIFICATIONS";
+}  // namespace
+
+GameManagerData::GameManagerData() {
+    loading_.onFill = [this](float f) { ViewBridge::instance().fill(imageLoadingProcess.get(), f); };
+    loading_.onVisible = [this](bool v) {
+        if (auto* o = objPopupLoading.get()) o->setActive(v);
+    };
+}
+
+GameManagerData::~GameManagerData() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+GameManagerData* GameManagerData::instance() { return g_instance; }
+
+IAdPolicy* GameManagerData::ads() const { return engine().service<IAdPolicy>(); }
+FirebaseEventController* GameManagerData::analytics() const { return engine().service<FirebaseEventController>(); }
+
+// --- creation and lifecycle -------------------------------------------------------
+
+void GameManagerData::awake() {
+    if (g_instance && g_instance != this) {
+        isDuplicate_ = true;
+        engine().destroy(gameObject());
+        return;
+    }
+    g_instance = this;
+    isSmallScreen_ = ObjResize();
+    engine::GameObject* root = gameObject();
+    while (root->parent()) root = root->parent();
+    engine().dontDestroyOnLoad(root);
+    invoke("ForceStartGame", 5, [this] { ForceStartGame(); });
+    currentTutorial = UserData::currentTutorial();
+    userSession = UserData::userSession();
+    userActiveDay = UserData::userActiveDay();
+}
+
+void GameManagerData::onDestroy() {
+    if (g_instance == this) g_instance = nullptr;
+}
+
+void GameManagerData::update() { loading_.tick(engine().time().unscaledDeltaTime()); }
+
+void GameManagerData::onApplicationPause(bool paused) {
+    if (paused) StorePlaytime();
+}
+
+void GameManagerData::onApplicationQuit() { StorePlaytime(); }
+
+void GameManagerData::StorePlaytime() { UserData::setPlaytimeSecond(playtime + sessionStartTime); }
+
+bool GameManagerData::ObjResize() const {
+    const ScreenMetrics* m = engine().service<ScreenMetrics>();
+    const ScreenMetrics def;
+    const ScreenMetrics& s = m ? *m : def;
+    return s.height > 0 && static_cast<float>(s.width) / static_cast<float>(s.height) < 0.56f;
+}
+
+void GameManagerData::OnResize(engine::GameObject* obj, float scaleValue) {
+    if (obj && isSmallScreen_) obj->transform().setLocalScale({scaleValue, scaleValue, scaleValue});
+}
+
+// --- start-up -------------------------------------------------------------------
+
+void GameManagerData::StartGame() {
+    cancelInvoke("ForceStartGame");
+    invoke("RequestTrackingAuthorization", 0.05f, [] {});  // nothing to ask on this platform
+    invoke("LoadData", 0.1f, [this] { LoadData(); });
+    invoke("LoadImageDecoreData", 0.1f, [this] { LoadImageDecoreData(); });
+    invoke("InitLocalization", 1, [] {});
+    invoke("LoadScene", 1, [this] { LoadScene(); });
+    RequestPermissionAndroid();
+    invoke("CheckDailyReward", 0.1f, [this] { CheckDailyReward(); });
+    if (auto* sound = engine().service<ISoundHub>()) sound->AddSoundForButtons(*gameObject());
+    scaleFactor = 1;  // the canvas scale of the first child; the canvas reports 1 until scaled
+    isGameStarted = true;
+    SetBannerPosition();
+    invokeRepeating("CountSessionTime", 1, 1, [this] { ++sessionStartTime; });
+}
+
+void GameManagerData::LoadScene() {
+    int scene;
+    if (isEnableBattle) {
+        scene = ScreenType::main;
+    } else if (currentTutorial < DollConst::TUTORIAL_COMPLETED) {
+        scene = ScreenType::decore;
+    } else if (UserData::isFirstPlay()) {
+        scene = ScreenType::character;
+        UserData::setIsFirstPlay(false);
+    } else {
+        scene = ScreenType::decore;
+    }
+    engine().loadScene(scene);
+}
+
+void GameManagerData::RequestPermissionAndroid() {
+    if (UserData::requestPermissionAndroid13()) {
+        LoadingGame();
+        return;
+    }
+    UserData::setRequestPermissionAndroid13(true);
+    auto* android = engine().service<platform::AndroidRuntime>();
+    const std::optional<int> sdk = android ? android->sdkLevel() : std::nullopt;
+    if (!sdk || *sdk < 33) {
+        LoadingGame();
+        return;
+    }
+    if (auto* a = ads()) a->SkipOpenAd();
+    engine::Handle<GameManagerData> self(this);
+    android->requestPermission(kNotificationPermission, [self](bool granted) {
+        engine::Log::info(std::string(kNotificationPermission) + (granted ? " PermissionCallbacks_PermissionGranted ++"
+                                                                          : " PermissionCallbacks_PermissionDenied ++"));
+        if (auto* gm = self.get()) gm->LoadingGame();
+    });
+}
+
+void GameManagerData::LoadingGame() {
+    ShowLoadingPopup(
+        2,
+        [this] {
+            if (auto* fb = analytics()) fb->LogEvent("loading_end", "loading_time", static_cast<int>(engine().time().time()));
+            if (auto* a = ads(); a && a->IsAppOpenAvailable()) a->ShowAppOpenAd();
+            invoke("ShowBannerOnStart", 2, [this] {
+                if (auto* a = ads()) a->ShowBanner(UserData::collapsible_banner());
+            });
+        },
+        0.8f);
+}
+
+void GameManagerData::SetBannerPosition() {
+    auto* remote = engine().service<IRemoteConfig>();
+    isBannerBottom = remote ? remote->isBannerBottom() : false;
+    if (auto* b = objBannerBottom.get()) b->setActive(isBannerBottom);
+    if (auto* t = objBannerTop.get()) t->setActive(!isBannerBottom);
+    if (onBannerPositionChanged) onBannerPositionChanged();
+}
+
+engine::GameObject* GameManagerData::GetCurrentBannerBackground() const {
+    return isBannerBottom ? objBannerBottom.get() : objBannerTop.get();
+}
+
+// --- loading overlay -------------------------------------------------------------
+
+void GameManagerData::LoadToScene(int sceneId, float duration) {
+    ShowLoadingPopup(duration, [this, sceneId] { engine().loadScene(sceneId); }, 0.2f);
+    if (auto* a = ads()) a->ShowInter("switch_scene");
+}
+
+void GameManagerData::LoadSceneCharacterDecore() {
+    ShowLoadingPopup(0.8f, [this] { engine().loadScene(ScreenType::character); }, 0.2f);
+    if (auto* scene = IDecoreScene::current()) scene->SaveData();
+    if (auto* a = ads()) a->ShowInter("open_character_scene");
+}
+
+void GameManagerData::DecorateLoading() {
+    try {
+        auto& rnd = engine().random();
+        if (!premiumCharacters.empty()) {
+            const auto& look = premiumCharacters[static_cast<size_t>(rnd.range(0, static_cast<int>(premiumCharacters.size())))];
+            DollDecoreData doll;
+            doll.listSelectedItemId = look.itemIds;
+            doll.SetHairColor(look.hairColor);
+            if (auto* c = characterImage.get())
+                if (auto* view = dynamic_cast<IDollImageView*>(c)) view->UpdateSkinWithData(doll);
+        }
+        const auto& backs = premiumSkin.listBackgroundLoading;
+        if (!backs.empty())
+            ViewBridge::instance().sprite(imageBackground.get(), backs[static_cast<size_t>(rnd.range(0, static_cast<int>(backs.size())))]);
+    } catch (const std::exception& e) {
+        engine::Log::debugf("loading overlay decoration skipped: ", e.what());
+    }
+}
+
+void GameManagerData::CleanMemory() {
+    ++memoryCleanups_;
+    engine().resources().clearCache();
+}
+
+void GameManagerData::ShowLoadingPopup(float duration, std::function<void()> executeAction, float delay) {
+    DecorateLoading();
+    engine::Handle<GameManagerData> self(this);
+    auto action = [self, fn = std::move(executeAction)] {
+        if (fn) fn();
+        if (auto* gm = self.get()) gm->CleanMemory();
+    };
+    // Tips: split at each line feed, empty entries kept.
+    std::vector<std::string> tips;
+    size_t start = 0;
+    for (;;) {
+        const size_t nl = textListTips.find('\n', start);
+        tips.push_back(textListTips.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    currentTip_ = "Tips: " + tips[static_cast<size_t>(engine().random().range(0, static_cast<int>(tips.size())))];
+    ViewBridge::instance().text(txtTip.get(), currentTip_);
+    loading_.start(duration, std::move(action), delay);
+}
+
+// --- rewards, items, tutorial -------------------------------------------------------
+
+void GameManagerData::OnCoinReward(int value) {
+    auto* popup = objPopupCoinReward.get();
+    if (popup && popup->activeSelf()) return;  // the reward is dropped, as on screen
+    if (popup) {
+        popup->setActive(true);
+        if (!txtCoinRewardValue_ && ViewBridge::instance().findCoinRewardLabel)
+            txtCoinRewardValue_ = ViewBridge::instance().findCoinRewardLabel(popup);
+        ViewBridge::instance().text(txtCoinRewardValue_.get(), std::to_string(value));
+    }
+    UserData::setCoin(UserData::coin() + value);
+}
+
+void GameManagerData::ShowPopupReceiveItem(const SpriteRef& itemSprite, std::optional<ItemInfo> itemInfo) {
+    ViewBridge::instance().sprite(imageIconPopupReceiveItem.get(), itemSprite);
+    if (auto* p = objPopupReceiveItem.get()) p->setActive(true);
+    if (auto* b = objButtonTryItem.get()) b->setActive(itemInfo.has_value());
+    rewardedItem_ = itemInfo;
+}
+
+void GameManagerData::OnTryItemTapped() {
+    if (!rewardedItem_) return;
+    const ItemInfo item = *rewardedItem_;
+    selectedCharacterItemTab = item.decoreId;
+    auto doll = std::make_shared<DollDecoreData>();
+    if (item.decoreId >= 0 && item.decoreId < static_cast<int>(doll->listSelectedItemId.size()))
+        doll->listSelectedItemId[static_cast<size_t>(item.decoreId)] = item.itemId;
+    else
+        engine::Log::warningf("tried item has no doll category: ", item.decoreId);
+    m_selectedCharacter = doll;
+    LoadToScene(ScreenType::character, 1);
+    if (engine().activeSceneIndex() == ScreenType::decore)
+        if (auto* scene = IDecoreScene::current()) scene->SaveData();
+    if (auto* hub = engine().service<IPopupHub>()) {
+        hub->HideCached(HubPopup::Spin);
+        hub->HideCached(HubPopup::Store);
+        hub->HideCached(HubPopup::Quest);
+        hub->HideCached(HubPopup::Wardrobe);
+        hub->CloseFreeGift();
+    }
+}
+
+void GameManagerData::ForceSkipTutorial() {
+    if (auto* fb = analytics()) fb->LogEvent("tutorial_skip", "tutorial_step", std::to_string(currentTutorial));
+    UserData::setCurrentTutorial(DollConst::TUTORIAL_COMPLETED);
+    currentTutorial = DollConst::TUTORIAL_COMPLETED;
+    if (auto* scene = engine().activeScene()) engine().loadScene(scene->name());
+    DisplayButtonSkip(false);
+    if (auto* hub = engine().service<IPopupHub>()) {
+        hub->HideCached(HubPopup::Quest);
+        hub->HideCached(HubPopup::Store);
+    }
+}
+
+void GameManagerData::DisplayButtonSkip(bool isShow) {
+    if (auto* b = goButtonSkipTutorial.get()) b->setActive(isShow);
+}
+
+void GameManagerData::SetUsernameFirstTime() {
+    if (UserData::store().hasKey(DataKeyname::keyUsername)) return;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%05d", engine().random().range(0, 99999));
+    UserData::setUsername(std::string("Player") + buf);
+}
+
+void GameManagerData::RefreshPlayTime() { playtime = UserData::playtimeSecond(); }
+
+void GameManagerData::ChangeDataBackgroundColor(const engine::Color& c) {
+    if (m_selectedPhoto) m_selectedPhoto->bgColor = c;
+}
+
+void GameManagerData::SetRandomEnemyName(const std::vector<std::string>& names) {
+    if (!names.empty()) randomEnemyName = names[static_cast<size_t>(engine().random().range(0, static_cast<int>(names.size())))];
+}
+
+// --- daily cycle ----------------------------------------------------------------------
+
+void GameManagerData::CheckDailyReward() {
+    const std::string today = DollUtilities::GetTodayString();
+    const std::string dateSignin = UserData::dateSignin();
+    const std::string dateOnline = UserData::dateOnlineReward();
+    const std::string dateActive = UserData::dateActive();
+    if (dateSignin != today) showPopupDaily_ = true;
+    if (dateActive != today) {
+        ResetDaily();
+        UserData::setDateActive(today);
+    }
+    auto* remote = engine().service<IRemoteConfig>();
+    const int resetHour = remote ? remote->configValues().dailydeal_reset_time : DollConfigValues().dailydeal_reset_time;
+    if (dateOnline != today && DollUtilities::GetLocalHour() >= resetHour) {
+        UserData::setPlaytimeSecond(0);
+        ResetOnlineReward();
+        UserData::setDateOnlineReward(today);
+    }
+    if (auto* fb = analytics()) {
+        fb->LogEvent("general_user_active", "day", userActiveDay, "session", userSession);
+        if (userSession >= 1 && userSession <= 30) fb->LogEvent("campagin_session", "session", userSession);
+    }
+    UserData::setUserSession(userSession + 1);
+    RefreshPlayTime();
+}
+
+void GameManagerData::ResetDaily() {
+    UserData::setClaimedDailyQuestFullReward(false);
+    UserData::setQuestCountLogin(0);
+    UserData::setQuestCountAddDoll(0);
+    UserData::setQuestCountAds(0);
+    UserData::setQuestCountShare(0);
+    UserData::setQuestCountSpin(0);
+    UserData::setQuestCountPhoto(0);
+    UserData::setQuestCountHair(0);
+    UserData::setQuestCountDress(0);
+    UserData::setQuestCountSubface(0);
+    UserData::setQuestCountWardrobe(0);
+    UserData::setQuestCountDailyDeal(0);
+    for (DailyTaskType t : {DailyTaskType::login, DailyTaskType::addDoll, DailyTaskType::ads, DailyTaskType::share,
+                            DailyTaskType::spin, DailyTaskType::photo, DailyTaskType::hair, DailyTaskType::dress,
+                            DailyTaskType::subface, DailyTaskType::wardrobe, DailyTaskType::dailyDeal})
+        UserData::SetQuestCompleted(t, false);
+    invoke("ResetDailyFree", 1, [this] { ResetDailyFree(); });
+    const int d = UserData::userActiveDay();
+    UserData::setUserActiveDay(d + 1);
+    if (d >= 0 && d <= 30) {
+        if (auto* fb = analytics()) fb->LogEvent("campaign_day", "day", d);
+        if (auto* social = engine().service<ISocialEventSink>()) social->LogEvent("campaign_day" + std::to_string(d));
+    }
+}
+
+void GameManagerData::ResetDailyFree() {
+    if (auto* remote = engine().service<IRemoteConfig>()) UserData::setSpinTicket(remote->configValues().daily_freeSpin);
+}
+
+void GameManagerData::ResetOnlineReward() {
+    for (int m : {5, 10, 30, 60, 90, 120}) UserData::store().setInt(DataKeyname::onlinecellreward + std::to_string(m), 0);
+}
+
+void GameManagerData::CheckShowPopupDelayOnStart() {
+    if (!showPopupDaily_) return;
+    showPopupDaily_ = false;
+    invoke("ShowPopupDaily", 1.1f, [this] { ShowPopupDaily(); });
+}

@@ -1,0 +1,5 @@
+#include "core/UserItemManager.h"
+
+#include "core/DollItemType.h"
+
+UserItemManager::UserItemManager() : listUnlockedItems(kDollItemTypeCount) {}

@@ -1,0 +1,113 @@
+#include "platform/desktop/DesktopGallery.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/Log.h"
+
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wunused-function"
+#include <stb_image_write.h>
+#pragma GCC diagnostic pop
+
+namespace platform {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string envOr(const char* name, const std::string& def) {
+    const char* v = std::getenv(name);
+    return v && *v ? std::string(v) : def;
+}
+
+void appendBytes(void* ctx, void* data, int size) {
+    static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), static_cast<size_t>(size));
+}
+
+}  // namespace
+
+DesktopGallery::DesktopGallery(std::optional<fs::path> picturesOverride) : override_(std::move(picturesOverride)) {}
+
+std::optional<fs::path> DesktopGallery::picturesFromUserDirs(const std::string& text, const std::string& home) {
+    std::istringstream in(text);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line[start] == '#') continue;
+        line = line.substr(start);
+        static const std::string kKey = "XDG_PICTURES_DIR=";
+        if (line.rfind(kKey, 0) != 0) continue;
+        std::string value = line.substr(kKey.size());
+        if (value.size() >= 2 && value.front() == '"') {
+            const auto close = value.find('"', 1);
+            value = value.substr(1, close == std::string::npos ? std::string::npos : close - 1);
+        }
+        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        if (value.empty() || value == home || value == home + "/") return std::nullopt;  // "disabled" in XDG terms
+        return fs::path(value);
+    }
+    return std::nullopt;
+}
+
+fs::path DesktopGallery::picturesFolder() const {
+    if (override_) return *override_;
+    const std::string home = envOr("HOME", ".");
+    const fs::path config = envOr("XDG_CONFIG_HOME", home + "/.config");
+    std::ifstream f(config / "user-dirs.dirs");
+    if (f) {
+        std::stringstream text;
+        text << f.rdbuf();
+        if (auto p = picturesFromUserDirs(text.str(), home)) return *p;
+    }
+    return fs::path(home) / "Pictures";
+}
+
+bool DesktopGallery::writable(const fs::path& folder) const {
+    if (deny_) return false;
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return false;
+    return ::access(folder.c_str(), W_OK) == 0;
+}
+
+void DesktopGallery::requestWritePermission(std::function<void(bool)> done) {
+    const bool ok = writable(picturesFolder());
+    if (done) done(ok);
+}
+
+void DesktopGallery::saveImage(const ImageRGBA& image, const std::string& album, const std::string& fileName,
+                               std::function<void(bool, const std::string&)> done) {
+    auto fail = [&](const std::string& why, const std::string& path) {
+        engine::Log::errorf("gallery: ", why, " (", path, ")");
+        if (done) done(false, path);
+    };
+    const fs::path folder = picturesFolder() / (album.empty() ? std::string(kDefaultAlbum) : album);
+    if (image.empty()) return fail("nothing to save: empty picture", folder.string());
+    if (!writable(folder)) return fail("no permission to write pictures", folder.string());
+    fs::path target = folder / (fileName + ".png");
+    for (int n = 1; fs::exists(target); ++n) target = folder / (fileName + "_" + std::to_string(n) + ".png");
+
+    std::string png;
+    if (!stbi_write_png_to_func(appendBytes, &png, image.width, image.height, 4, image.pixels.data(), image.width * 4))
+        return fail("PNG encoding failed", target.string());
+    const fs::path temp = target.string() + ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(png.data(), static_cast<std::streamsize>(png.size()));
+        if (!out) return fail("could not write the picture", temp.string());
+    }
+    std::error_code ec;
+    fs::rename(temp, target, ec);
+    if (ec) return fail("could not finish the picture: " + ec.message(), target.string());
+    if (done) done(true, target.string());
+}
+
+}  // namespace platform
