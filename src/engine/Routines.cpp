@@ -116,7 +116,16 @@ void Routines::resume(Entry& e) {
         return;
     }
     if (e.stopRequested || e.handle.done()) {
+        const bool completed = !e.stopRequested;
+        const RoutineId doneId = e.id;
         finish(e);
+        // A routine waiting on this one carries on in this frame: its wait is over now.
+        for (size_t i = 0; completed && i < entries_.size(); ++i) {
+            Entry& w = *entries_[i];
+            if (w.finished || w.running || !w.handle || !w.owner.alive()) continue;
+            const auto& wait = w.handle.promise().wait;
+            if (wait.kind == Kind::Routine && wait.routine == doneId) resume(w);
+        }
         return;
     }
     armWait(e);
@@ -130,6 +139,7 @@ void Routines::resume(Entry& e) {
             auto& w = parent->handle.promise().wait;
             w.kind = Kind::Routine;
             w.routine = childId;
+            if (!isRunning(childId)) resume(*parent);  // the child finished at once
         }
     }
 }
