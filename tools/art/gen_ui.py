@@ -316,8 +316,9 @@ def write_tabs():
         inner = Doc(600, 1200)
         G.draw_item(inner, src_cat, idx, with_sleeves=True)
         sc = 104.0 / s
-        d.defs += inner.defs
-        d.add(group(inner.body, transform="translate(%.2f %.2f) scale(%.4f)" % (12 - x * sc, 12 - y * sc, sc)))
+        body = [b.replace('url(#', 'url(#t_') for b in inner.body]
+        d.defs += [x.replace('id="', 'id="t_') for x in inner.defs]
+        d.add(group(body, transform="translate(%.2f %.2f) scale(%.4f)" % (12 - x * sc, 12 - y * sc, sc)))
         out.append(d.save("ui/tab/" + cat))
     return out
 
