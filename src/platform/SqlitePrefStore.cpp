@@ -90,6 +90,18 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& path) 
     std::unique_ptr<SqlitePrefStore> store(new SqlitePrefStore());
     std::string error;
     if (store->attach(path, error)) return store;
+    // Held by another copy of the game: the file is fine, so leave it alone (moving it would
+    // pull it from under its owner) and keep this session's preferences in memory.
+    const int code = store->db_ ? (sqlite3_extended_errcode(store->db_) & 0xff) : SQLITE_OK;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+        store->detach();
+        Log::errorf("prefs: database ", path, " is held by another program (", error,
+                    "); left it untouched, preferences this session are kept in memory only");
+        std::string memError;
+        if (!store->attach(":memory:", memError)) store->detach();
+        store->path_.clear();
+        return store;
+    }
     // Move the files while the connection is still open: closing it first would let SQLite
     // delete the -wal we want to keep with the broken file.
     const std::string aside = moveAside(path);

@@ -214,20 +214,22 @@ TEST_F(SqlitePrefStoreTest, DamagedPagesInsideAValidFileAreCaughtToo) {
     EXPECT_EQ(sink->count("[error]"), 1u);
 }
 
-TEST_F(SqlitePrefStoreTest, ADatabaseHeldByAnotherWriterIsSetAsideAfterAboutASecond) {
+TEST_F(SqlitePrefStoreTest, ADatabaseHeldByAnotherWriterIsLeftAloneAndTheSessionRunsInMemory) {
     { SqlitePrefStore::open(path)->setInt("old", 5); }
     sqlite3* holder = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     auto store = SqlitePrefStore::open(path);
-    EXPECT_TRUE(store->keys().empty());
+    EXPECT_TRUE(store->inMemory());
     store->setInt("new", 1);
     EXPECT_EQ(store->getInt("new"), 1);
-    EXPECT_EQ(setAside().size(), 1u);
+    EXPECT_TRUE(setAside().empty());  // the other program's file stays where it is
     EXPECT_EQ(sink->count("[error]"), 1u);
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
+    store.reset();
+    EXPECT_EQ(SqlitePrefStore::open(path)->getInt("old"), 5);  // nothing of the file was lost
 }
 
 TEST_F(SqlitePrefStoreTest, AnUnwritablePlaceFallsBackToMemory) {
