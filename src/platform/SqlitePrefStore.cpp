@@ -92,8 +92,7 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& path) 
     if (store->attach(path, error)) return store;
     // Held by another copy of the game: the file is fine, so leave it alone (moving it would
     // pull it from under its owner) and keep this session's preferences in memory.
-    const int code = store->db_ ? (sqlite3_extended_errcode(store->db_) & 0xff) : SQLITE_OK;
-    if (code == SQLITE_BUSY || code == SQLITE_LOCKED) {
+    if (store->lastOpenBusy_) {
         store->detach();
         Log::errorf("prefs: database ", path, " is held by another program (", error,
                     "); left it untouched, preferences this session are kept in memory only");
@@ -123,6 +122,16 @@ std::unique_ptr<SqlitePrefStore> SqlitePrefStore::open(const std::string& path) 
 }
 
 bool SqlitePrefStore::attach(const std::string& path, std::string& error) {
+    lastOpenBusy_ = false;
+    const bool ok = attachImpl(path, error);
+    if (!ok && db_) {
+        const int code = sqlite3_extended_errcode(db_) & 0xff;
+        lastOpenBusy_ = lastOpenBusy_ || code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    }
+    return ok;
+}
+
+bool SqlitePrefStore::attachImpl(const std::string& path, std::string& error) {
     cache_.clear();
     if (path != ":memory:") {
         std::error_code ec;
@@ -156,6 +165,8 @@ bool SqlitePrefStore::attach(const std::string& path, std::string& error) {
         return false;
     // Proves we can write: another process holding the database fails here after the timeout.
     if (!exec(db_, "BEGIN IMMEDIATE; COMMIT", error)) {
+        const int code = sqlite3_extended_errcode(db_) & 0xff;
+        lastOpenBusy_ = code == SQLITE_BUSY || code == SQLITE_LOCKED;
         sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
         return false;
     }

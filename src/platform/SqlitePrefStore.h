@@ -45,12 +45,14 @@ private:
     SqlitePrefStore() = default;
     // Opens, sets up and loads the file; false (with the reason in error) if it cannot be used.
     bool attach(const std::string& path, std::string& error);
+    bool attachImpl(const std::string& path, std::string& error);
     void detach();
     void write(std::string_view key, const engine::PrefValue& value);
     void reportFailure(const char* what, std::string_view key) const;
 
     std::string path_;
     sqlite3* db_ = nullptr;
+    bool lastOpenBusy_ = false;  // the last attach() failed because another program holds the file
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     sqlite3_stmt* removeAll_ = nullptr;
