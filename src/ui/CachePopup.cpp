@@ -1,0 +1,47 @@
+#include "ui/CachePopup.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/layout/LayoutLoader.h"
+#include "ui/AnimationPopup.h"
+
+using namespace engine;
+
+std::string CachePopup::templatePath() const {
+    return (checkTablet ? "Popups/tablet_" : "Popups/") + popupFileName;
+}
+
+void CachePopup::OnShow() {
+    if (!objCache || objCache->isPendingDestroy()) {
+        popupAnimation.reset();
+        LayoutResult r = LayoutLoader(engine()).loadInactive(templatePath(), gameObject());
+        for (auto& e : r.errors) Log::error("layout " + e.text());
+        if (!r.root) {
+            Log::error("CachePopup " + gameObject()->path() + ": no popup " + templatePath());
+            return;
+        }
+        objCache = r.root;
+        if (auto* anim = r.root->getComponentInChildren<AnimationPopup>(true)) {
+            popupAnimation = anim;
+            Handle<GameObject> slot(gameObject());
+            anim->onCompleted = [slot](bool isShow) {
+                if (!isShow && slot) slot->setActive(false);
+            };
+        }
+    }
+    objCache->setActive(true);
+}
+
+void CachePopup::OnHide() {
+    if (popupAnimation && objCache && objCache->activeInHierarchy())
+        popupAnimation->OnHide();
+    else
+        gameObject()->setActive(false);
+}
+
+void CachePopup::ForceDestroy() {
+    if (objCache) engine().destroy(objCache.get());
+    objCache.reset();
+    popupAnimation.reset();
+    gameObject()->setActive(false);
+}
