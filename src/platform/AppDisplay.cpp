@@ -2,59 +2,177 @@
 
 #include <SDL.h>
 
+#include "engine/Audio.h"
 #include "engine/Engine.h"
 #include "engine/InputEvent.h"
 #include "engine/Log.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/layout/LayoutRebuilder.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/render/PngCodec.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Selectable.h"
 #include "platform/SdlEventPump.h"
+#include "platform/SdlMixerAudio.h"
+#include "platform/SdlTextInput.h"
+#include "platform/render/SdlRenderDevice.h"
+#include "platform/render/SdlTextRasterizer.h"
 
 namespace platform {
 
 struct AppDisplay::State {
     std::unique_ptr<SdlEventPump> pump;
-    SDL_Window* window = nullptr;
+    std::shared_ptr<SdlRenderDevice> device;
+    engine::Renderer* renderer = nullptr;
+    engine::EventSystem* events = nullptr;
     uint64_t lastTicks = 0;
 };
+
+namespace {
+std::string colorHex(engine::Color c) {
+    char buf[16];
+    auto b = [](float v) { return static_cast<int>(engine::clamp01(v) * 255.0f + 0.5f); };
+    std::snprintf(buf, sizeof buf, "#%02x%02x%02x%02x", b(c.r), b(c.g), b(c.b), b(c.a));
+    return buf;
+}
+}  // namespace
 
 AppDisplay::AppDisplay(engine::Engine& engine, const AppConfig& config)
     : engine_(engine), config_(config), state_(std::make_unique<State>()) {}
 
 AppDisplay::~AppDisplay() {
-    if (state_->window) SDL_DestroyWindow(state_->window);
-    SDL_Quit();
+    // The engine's systems reference the device; they go with the engine, which outlives us
+    // only until appMain returns. Keep the device alive through the shared pointer they hold.
+    state_.reset();
 }
 
 bool AppDisplay::open() {
     if (config_.headless) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-        return true;
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        state_->device = createOffscreenDevice(config_.width, config_.height);
+    } else {
+        state_->device = createWindowDevice(config_.width, config_.height, "Paper Doll Atelier");
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        engine::Log::error(std::string("cannot open a window: ") + SDL_GetError() + " (try --headless)");
+    if (!state_->device) {
+        engine::Log::error(config_.headless ? "cannot create the offscreen screen"
+                                            : "cannot open a window (try --headless)");
         return false;
     }
-    state_->window = SDL_CreateWindow("Paper Doll Atelier", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      config_.width, config_.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!state_->window) {
-        engine::Log::error(std::string("cannot open a window: ") + SDL_GetError());
-        return false;
+    engine::Screen::setSize(state_->device->outputWidth(), state_->device->outputHeight());
+
+    // Services the UI needs: sprites, text, sound, the OS text input.
+    auto atlas = std::make_shared<engine::SpriteAtlas>();
+    const auto manifest = config_.bakedDir / "atlas.json";
+    if (!atlas->load(manifest))
+        engine::Log::error("no baked sprites at " + manifest.string() + " (build the pd_baked_assets target)");
+    engine_.setService(atlas);
+    engine_.setService<engine::TextRasterizer>(std::make_shared<SdlTextRasterizer>());
+    if (config_.headless)
+        engine_.setService<engine::AudioDevice>(std::make_shared<engine::SilentAudio>());
+    else
+        engine_.setService<engine::AudioDevice>(std::make_shared<SdlMixerAudio>());
+    engine_.setService<engine::TextInputControl>(std::make_shared<SdlTextInput>());
+
+    state_->events = engine_.addSystem<engine::EventSystem>(engine_);
+    engine_.addSystem<engine::LayoutRebuilder>();
+    state_->renderer = engine_.addSystem<engine::Renderer>(engine_, state_->device);
+    // Headless: the draw list is still built by tests and benchmarks on demand, but pixels are
+    // only produced for screenshots and captures, so minutes of play run in milliseconds.
+    if (config_.headless) state_->renderer->setEnabled(false);
+
+    if (!config_.headless) {
+        state_->pump = std::make_unique<SdlEventPump>(engine_, *engine_.service<engine::InputQueue>());
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(state_->device->window(), &ww, &wh);
+        if (ww > 0 && wh > 0)
+            state_->pump->setPixelScale(float(state_->device->outputWidth()) / float(ww),
+                                        float(state_->device->outputHeight()) / float(wh));
     }
-    state_->pump = std::make_unique<SdlEventPump>(engine_, *engine_.service<engine::InputQueue>());
     return true;
 }
 
-bool AppDisplay::buildDemo(const std::string&) { return false; }
+bool AppDisplay::buildDemo(const std::string& name) {
+    (void)name;
+    return false;  // the UI gallery arrives with the widget set
+}
 
-engine::DriverHooks AppDisplay::driverHooks() { return {}; }
+engine::DriverHooks AppDisplay::driverHooks() {
+    engine::DriverHooks h;
+    h.screenRect = [](const engine::GameObject& o) -> std::optional<engine::Rect> {
+        if (!o.transform().isRect()) return std::nullopt;
+        const auto* canvas = o.getComponentInParent<engine::Canvas>();
+        if (!canvas) return std::nullopt;
+        const engine::Affine2 m = canvas->canvasToScreenMatrix();
+        engine::Vec2 c[4];
+        o.transform().worldCorners(c);
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (auto& p : c) {
+            const engine::Vec2 s = m.apply(p);
+            x0 = std::min(x0, s.x);
+            y0 = std::min(y0, s.y);
+            x1 = std::max(x1, s.x);
+            y1 = std::max(y1, s.y);
+        }
+        return engine::Rect{x0, y0, x1 - x0, y1 - y0};
+    };
+    auto* events = state_->events;
+    h.raycast = [events](engine::Vec2 p) -> engine::GameObject* { return events ? events->raycast(p).object : nullptr; };
+    auto* renderer = state_->renderer;
+    h.screenshot = [renderer](const std::string& file, std::string& error) -> std::optional<std::pair<int, int>> {
+        engine::Bitmap bmp;
+        if (!renderer || !renderer->screenshot(bmp)) {
+            error = "the renderer could not draw the screen";
+            return std::nullopt;
+        }
+        if (!engine::PngCodec::writeFile(file, bmp, &error)) return std::nullopt;
+        return std::make_pair(bmp.width, bmp.height);
+    };
+    h.describe = [](const engine::GameObject& o, nlohmann::json& out) {
+        if (auto* l = o.getComponent<engine::Label>()) out["text"] = l->text();
+        if (auto* i = o.getComponent<engine::Image>()) {
+            out["sprite"] = i->sprite();
+            out["color"] = colorHex(i->color());
+        } else if (auto* g = o.getComponent<engine::Graphic>()) {
+            out["color"] = colorHex(g->color());
+        }
+        if (auto* s = o.getComponent<engine::Selectable>()) out["interactable"] = s->interactable();
+    };
+    h.handlers = [](const engine::GameObject& o) {
+        std::vector<std::string> names;
+        for (auto& c : o.components())
+            if (auto* b = dynamic_cast<const engine::Button*>(c.get()))
+                for (auto& call : b->persistentCalls) names.push_back(call.handler);
+        return names;
+    };
+    h.text = [](const engine::GameObject& o) -> std::optional<std::string> {
+        if (auto* l = o.getComponent<engine::Label>()) return l->text();
+        return std::nullopt;
+    };
+    return h;
+}
 
-bool AppDisplay::pumpEvents() { return state_->pump ? state_->pump->pump() : true; }
+bool AppDisplay::pumpEvents() {
+    if (!state_->pump) return true;
+    const bool open = state_->pump->pump();
+    if (state_->device && state_->device->window())
+        engine::Screen::setSize(state_->device->outputWidth(), state_->device->outputHeight());
+    return open;
+}
 
 void AppDisplay::frame() { engine_.frame(); }
 
 void AppDisplay::waitForNextFrame() {
     const int fps = engine_.targetFrameRate() > 0 ? engine_.targetFrameRate() : 60;
-    const uint64_t frameMs = 1000 / fps;
+    const uint64_t frameMs = 1000 / static_cast<uint64_t>(fps);
     const uint64_t now = SDL_GetTicks64();
-    if (state_->lastTicks && now - state_->lastTicks < frameMs) SDL_Delay(static_cast<uint32_t>(frameMs - (now - state_->lastTicks)));
+    if (state_->lastTicks && now - state_->lastTicks < frameMs)
+        SDL_Delay(static_cast<uint32_t>(frameMs - (now - state_->lastTicks)));
     state_->lastTicks = SDL_GetTicks64();
 }
 
