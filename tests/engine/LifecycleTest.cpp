@@ -39,8 +39,8 @@ private:
 
 class LifecycleTest : public ::testing::Test {
 protected:
+    Events events;  // before the engine: its teardown still writes destroy hooks here
     Engine engine{std::make_shared<SimulatedClock>(0.25)};
-    Events events;
     Events take() { return std::exchange(events, {}); }
 };
 

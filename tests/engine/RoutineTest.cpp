@@ -35,8 +35,8 @@ Routine waitOnce(Host* host, Wait wait) {
 
 class RoutineTest : public ::testing::Test {
 protected:
-    Engine engine{std::make_shared<SimulatedClock>(0.25)};
     Events events;
+    Engine engine{std::make_shared<SimulatedClock>(0.25)};
     Host* host = makeHost("Host");
     Host* makeHost(const char* name) {
         auto* h = engine.createObject(name)->addComponent<Host>();
