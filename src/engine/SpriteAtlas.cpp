@@ -58,6 +58,14 @@ std::string readSprite(const nlohmann::json& j, int pageCount, SpriteInfo& s) {
 void SpriteAtlas::clear() {
     sprites_.clear();
     pages_.clear();
+    groups_.clear();
+}
+
+std::vector<int> SpriteAtlas::pagesOfGroup(std::string_view group) const {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < groups_.size(); ++i)
+        if (groups_[i] == group) out.push_back(static_cast<int>(i));
+    return out;
 }
 
 bool SpriteAtlas::load(const std::filesystem::path& manifestPath) {
@@ -96,6 +104,12 @@ bool SpriteAtlas::loadFromText(std::string_view text, const std::filesystem::pat
             return false;
         }
         pages_.push_back(folder / p.get<std::string>());
+    }
+    // Optional: older manifests have no groups; those pages count as "misc".
+    groups_.assign(pages_.size(), "misc");
+    if (auto g = root.find("pageGroups"); g != root.end() && g->is_array() && g->size() == pages_.size()) {
+        for (std::size_t i = 0; i < pages_.size(); ++i)
+            if ((*g)[i].is_string()) groups_[i] = (*g)[i].get<std::string>();
     }
     sprites_.reserve(sprites->size());
     for (auto it = sprites->begin(); it != sprites->end(); ++it) {

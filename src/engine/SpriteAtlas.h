@@ -34,6 +34,10 @@ public:
     const SpriteInfo* find(std::string_view name) const;
 
     const std::vector<std::filesystem::path>& pagePaths() const { return pages_; }
+    // Top art folder each page holds ("doll", "ui"...), parallel to pagePaths(); a screen that only
+    // draws one folder can decode just those pages.
+    const std::vector<std::string>& pageGroups() const { return groups_; }
+    std::vector<int> pagesOfGroup(std::string_view group) const;
     std::size_t size() const { return sprites_.size(); }
     bool empty() const { return sprites_.empty(); }
     // Every sprite name, sorted (for tools and the contact sheet).
@@ -47,6 +51,7 @@ private:
     };
     std::unordered_map<std::string, SpriteInfo, NameHash, std::equal_to<>> sprites_;
     std::vector<std::filesystem::path> pages_;
+    std::vector<std::string> groups_;
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@ protected:
 const char* kManifest = R"({
   "version": 1,
   "pages": ["atlas_0.png", "atlas_1.png"],
+  "pageGroups": ["ui", "doll"],
   "sprites": {
     "doll/dress/dress_03": {"page": 1, "x": 10, "y": 20, "w": 30, "h": 40, "ox": 5, "oy": 6, "ow": 300,
                             "oh": 600, "pivot": [0.5, 0.0], "border": [0, 0, 0, 0]},
@@ -41,6 +42,8 @@ TEST_F(SpriteAtlasTest, ManifestRoundTripsEveryField) {
     ASSERT_TRUE(atlas.load(dir.path / "atlas.json"));
     ASSERT_EQ(atlas.pagePaths().size(), 2u);
     EXPECT_EQ(atlas.pagePaths()[1], dir.path / "atlas_1.png");
+    EXPECT_EQ(atlas.pagesOfGroup("doll"), std::vector<int>{1});
+    EXPECT_TRUE(atlas.pagesOfGroup("icon").empty());
     EXPECT_EQ(atlas.names(), (std::vector<std::string>{"deco/huge", "doll/dress/dress_03", "ui/button/pink"}));
 
     const engine::SpriteInfo* d = atlas.find("doll/dress/dress_03");
