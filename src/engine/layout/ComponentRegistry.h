@@ -57,9 +57,10 @@ public:
     public:
         TypeBuilder(ComponentRegistry& r, Type& t) : registry_(r), type_(t) {}
 
-        // A public data member.
-        template <class V>
-        TypeBuilder& field(std::string name, V T::*member) {
+        // A public data member (of T or one of its bases).
+        template <class V, class B>
+        TypeBuilder& field(std::string name, V B::*member) {
+            static_assert(std::is_base_of_v<B, T>);
             type_.fields.push_back({std::move(name),
                                     [member](Component& c, const nlohmann::json& v, const BindContext& ctx) {
                                         return FieldCodec<V>::decode(v, static_cast<T&>(c).*member, ctx);

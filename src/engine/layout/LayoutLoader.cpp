@@ -90,19 +90,19 @@ public:
         return root;
     }
 
+    // Fields are bound in the order the type registered them (a sprite before its native size),
+    // then any key the type does not know is reported.
     void bindAll() {
         for (auto& b : pending_) {
-            for (auto it = b.fields.begin(); it != b.fields.end(); ++it) {
+            for (const auto& f : b.type->fields) {
+                auto it = b.fields.find(f.name);
+                if (it == b.fields.end()) continue;
                 BindContext ctx = b.ctx;
-                ctx.field = it.key();
-                const ComponentRegistry::Field* f = b.type->field(it.key());
-                if (!f) {
-                    ctx.field.clear();
-                    ctx.error("unknown field '" + it.key() + "' on " + b.type->name);
-                    continue;
-                }
-                f->read(*b.component, it.value(), ctx);
+                ctx.field = f.name;
+                f.read(*b.component, *it, ctx);
             }
+            for (auto it = b.fields.begin(); it != b.fields.end(); ++it)
+                if (!b.type->field(it.key())) b.ctx.error("unknown field '" + it.key() + "' on " + b.type->name);
         }
         pending_.clear();
     }
