@@ -76,8 +76,12 @@ void JsonWriter::appendFloat(std::string& out, float v) {
         return;
     }
     if (v == 0) v = 0;  // -0 writes as 0.0
-    char buf[32];
-    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    // Plain digits between 1e-4 and 1e15, exponent form outside; shortest text that reads back.
+    char buf[64];
+    const float mag = std::fabs(v);
+    const bool plain = v == 0 || (mag >= 1e-4f && mag < 1e15f);
+    auto r = plain ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed)
+                   : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
     std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
     out += text;
     if (text.find_first_of(".e") == std::string_view::npos) out += ".0";

@@ -1,6 +1,7 @@
 // JsonWriter: writes the saved collections in their fixed form: members in the order written,
-// no white space, floats always with a fractional part (1 -> 1.0, shortest form that reads back
-// to the same float), strings escaped as JSON. Commas are placed by the writer.
+// no white space, floats always with a fractional part (1 -> 1.0, 100000 -> 100000.0; the shortest
+// text that reads back to the same float, exponent form below 1e-4 and from 1e15), strings
+// escaped as JSON. Commas are placed by the writer.
 #pragma once
 
 #include <string>
