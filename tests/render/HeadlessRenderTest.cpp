@@ -1,0 +1,144 @@
+// A tiny scene drawn by the SDL software device with no display: the pixels of the screenshot
+// (after a PNG round trip) show sprites, tints, rotation, alpha, masks, captures and text.
+#include <gtest/gtest.h>
+
+#include "RenderFixture.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/render/RectMask.h"
+#include "platform/render/SdlRenderDevice.h"
+#include "platform/render/SdlTextRasterizer.h"
+
+using namespace engine;
+using rendertest::RenderFixture;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+Rgb rgbAt(const Bitmap& b, int x, int y) {
+    const uint32_t p = b.pixel(x, y);
+    return {int(p >> 24), int((p >> 16) & 0xFF), int((p >> 8) & 0xFF)};
+}
+void expectRgb(const Bitmap& b, int x, int y, Rgb want, int tol = 3) {
+    const Rgb got = rgbAt(b, x, y);
+    EXPECT_NEAR(got.r, want.r, tol) << "at " << x << "," << y;
+    EXPECT_NEAR(got.g, want.g, tol) << "at " << x << "," << y;
+    EXPECT_NEAR(got.b, want.b, tol) << "at " << x << "," << y;
+}
+
+class HeadlessRender : public RenderFixture {
+protected:
+    void SetUp() override {
+        RenderFixture::SetUp();
+        auto dev = platform::createOffscreenDevice(64, 64);
+        ASSERT_NE(dev, nullptr);
+        canvas = pixelCanvas(64, 64);
+        renderer = eng.addSystem<Renderer>(eng, std::shared_ptr<RenderDevice>(std::move(dev)));
+        renderer->setClearColor({0, 0, 0, 1});
+    }
+    Image* image(GameObject* parent, const char* name, const char* sprite, Rect r) {
+        return rectAt(parent, name, r)->addComponent<Image>(sprite);
+    }
+    // Screenshot through a PNG round trip, kept in the temp folder to look at.
+    Bitmap shot(const char* name) {
+        Bitmap b;
+        EXPECT_TRUE(renderer->screenshot(b));
+        const auto bytes = PngCodec::encode(b);
+        PngCodec::writeFile(std::filesystem::temp_directory_path() / (std::string("pd_headless_") + name + ".png"), b);
+        PngResult r = PngCodec::decode(bytes, name);
+        EXPECT_TRUE(r.ok) << r.error;
+        return r.image;
+    }
+    Canvas* canvas = nullptr;
+    Renderer* renderer = nullptr;
+};
+
+TEST_F(HeadlessRender, SceneShowsSpritesTintsRotationAndAlpha) {
+    GameObject* root = canvas->gameObject();
+    image(root, "Paper", "", {0, 0, 64, 64});                         // white background
+    image(root, "Red", "red", {8, 48, 8, 8});                          // 1:1 blit at screen 8..16
+    image(root, "Pink", "red", {24, 48, 8, 8})->setColor({1, 1, 1, 0.5f});  // half-clear red over white
+    auto* diamond = image(root, "Diamond", "", {30, 30, 20, 20});      // screen centre (40,24)
+    diamond->setColor({0, 0, 1, 1});
+    diamond->transform().setPivot({0.5f, 0.5f});
+    diamond->transform().setAnchoredPosition({40, 40});
+    diamond->transform().setLocalRotation(45);
+    image(root, "Glass", "", {0, 0, 20, 20})->setColor({0, 1, 0, 0.5f});  // screen x 0..20, y 44..64
+
+    eng.runFrames(1);
+    const Bitmap b = shot("scene");
+    ASSERT_EQ(b.width, 64);
+    expectRgb(b, 12, 12, {255, 0, 0});
+    expectRgb(b, 7, 12, {255, 255, 255});   // just outside the red sprite
+    expectRgb(b, 28, 12, {255, 128, 128}, 4);
+    expectRgb(b, 40, 24, {0, 0, 255});
+    expectRgb(b, 40 + 12, 24, {0, 0, 255});  // the diamond's tip reaches 14 px out
+    expectRgb(b, 40 + 9, 24 + 9, {255, 255, 255});  // its old square corner is empty now
+    expectRgb(b, 5, 60, {128, 255, 128}, 4);
+    EXPECT_LE(renderer->stats().drawCalls, 5);
+}
+
+TEST_F(HeadlessRender, MaskClipsAndCaptureScalesARegion) {
+    GameObject* root = canvas->gameObject();
+    image(root, "Paper", "", {0, 0, 64, 64});
+    auto* view = rectAt(root, "View", {0, 32, 32, 32});  // screen top-left quarter
+    view->addComponent<RectMask>();
+    image(view, "Big", "red", {16, 16, 40, 40});  // would spill over to x 56, y 56
+    eng.runFrames(1);
+    const Bitmap b = shot("mask");
+    expectRgb(b, 20, 10, {255, 0, 0});
+    expectRgb(b, 40, 10, {255, 255, 255});  // clipped on the right
+    expectRgb(b, 20, 40, {255, 255, 255});  // and below
+
+    Bitmap cap;
+    ASSERT_TRUE(renderer->capture(cap, 40, 60, Rect{0, 0, 32, 48}));
+    ASSERT_EQ(cap.width, 40);
+    ASSERT_EQ(cap.height, 60);
+    expectRgb(cap, 30, 10, {255, 0, 0});   // screen (24,8) scaled by 1.25
+    expectRgb(cap, 10, 10, {255, 255, 255});
+    expectRgb(cap, 30, 50, {255, 255, 255});  // screen (24,40): below the mask
+    // The screen is untouched by the capture.
+    eng.runFrames(1);
+    expectRgb(shot("after_capture"), 40, 10, {255, 255, 255});
+}
+
+TEST_F(HeadlessRender, MissingSpriteShowsMagentaChecker) {
+    image(canvas->gameObject(), "Lost", "never/baked", {0, 0, 64, 64});
+    eng.runFrames(1);
+    const Bitmap b = shot("placeholder");
+    int magenta = 0, black = 0;
+    for (int y = 0; y < 64; y += 2)
+        for (int x = 0; x < 64; x += 2) {
+            const Rgb c = rgbAt(b, x, y);
+            if (c.r > 200 && c.g < 50 && c.b > 200) ++magenta;
+            if (c.r < 50 && c.g < 50 && c.b < 50) ++black;
+        }
+    EXPECT_GT(magenta, 300);
+    EXPECT_GT(black, 300);
+}
+
+TEST_F(HeadlessRender, LabelDrawsTextInItsColour) {
+    auto text = std::make_shared<platform::SdlTextRasterizer>();
+    if (!text->ready()) GTEST_SKIP() << "no font installed";
+    eng.setService<TextRasterizer>(text);
+    image(canvas->gameObject(), "Paper", "", {0, 0, 64, 64});
+    auto* label = rectAt(canvas->gameObject(), "Label", {0, 0, 64, 64})->addComponent<Label>("<color=#0000FF>Ab</color>");
+    label->setFontSize(30);
+    label->setAlignment(TextAnchor::MiddleCenter);
+    eng.runFrames(1);
+    const Bitmap b = shot("label");
+    int blue = 0, other = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const Rgb c = rgbAt(b, x, y);
+            if (c.b > 200 && c.r < 60 && c.g < 60) ++blue;
+            if (c.r < 200 && c.b < 200) ++other;  // neither white nor blue-ish: wrong colour
+        }
+    EXPECT_GT(blue, 40);
+    EXPECT_EQ(other, 0);
+    EXPECT_GT(label->preferredSize().x, 10);
+}
+
+}  // namespace
