@@ -16,6 +16,8 @@ public:
     // When a free gift popup exists: deactivate its parent and destroy it.
     virtual void CloseFreeGift() = 0;
     virtual void HideScreenshotNoti() = 0;
-    // Shows a captured picture in the screenshot flash.
-    virtual void OnScreenshotFz(const platform::ImageRGBA& picture) = 0;
+    // Shows a captured picture in the screenshot flash: as the picture itself (gallery saves)
+    // or by the name of a sprite made from it. Both do nothing unless the hub overrides them.
+    virtual void OnScreenshotFz(const platform::ImageRGBA& /*picture*/) {}
+    virtual void OnScreenshotFz(const std::string& /*spriteName*/) {}
 };
