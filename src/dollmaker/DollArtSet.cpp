@@ -111,6 +111,16 @@ DollArtSet DollArtSet::load(engine::Resources& resources) {
             for (auto& i : (*icons)["listIcons"])
                 if (i.is_string()) set.icons.push_back(i.get<std::string>());
     }
+    if (auto avail = resources.loadJson("ListItemAvailable")) {
+        const auto& lists = (*avail)["listItemsInfo"];
+        if (lists.is_array())
+            for (auto& l : lists) {
+                std::vector<int> items;
+                if (l.contains("listItemsInfo") && l["listItemsInfo"].is_array())
+                    for (auto& it : l["listItemsInfo"]) items.push_back(it.value("itemId", 0));
+                set.listAvailableItems.push_back(std::move(items));
+            }
+    }
     return set;
 }
 

@@ -35,6 +35,7 @@ struct DollArtSet {
     std::vector<ArmPiece> listArmsTop;
     std::vector<engine::Color> listSkinColors;  // one per skin item id
     std::vector<std::string> icons;             // catalogue icons
+    std::vector<std::vector<int>> listAvailableItems;  // [category]: items every player may use
 
     int categoryCount() const { return static_cast<int>(sprites.size()); }
     int itemCount(int category) const;

@@ -1,0 +1,41 @@
+// DollDecorePage: one category's page of item buttons, a vertical scroll of square cells in
+// five columns. The other tab's page (index 6) holds face details, earrings, glasses and hair
+// clips together. Pages are built from the catalogue (Build) or come from a layout.
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+class ItemButton;
+class DollArtSet;
+namespace engine {
+class GameObject;
+}
+
+class DollDecorePage : public engine::Component {
+    PD_COMPONENT(DollDecorePage)
+public:
+    std::vector<engine::Handle<ItemButton>> itemButtons;  // [0] is the none button where there is one
+    engine::Handle<ItemButton> lastButton;
+    bool isBattle = false;
+
+    static float cellSide(float pageWidth);
+    static bool hasNoneButton(int pageId);
+
+    // A page for category pageId built from the catalogue under parent (active).
+    static engine::GameObject* Build(engine::GameObject* parent, int pageId, const DollArtSet& art);
+
+    void UpdateGrid();
+    void SetSelectedItem(int index);
+    void RefreshSelectedButton();
+    void ResetLastButton();
+
+    void awake() override;
+    void onEnable() override;
+
+private:
+    float builtForWidth_ = -1;
+    void lateUpdate() override;
+};

@@ -1,0 +1,39 @@
+#include "ui/MainButtonBridge.h"
+
+#include "core/GameManagerData.h"
+#include "core/UserData.h"
+#include "ui/AnimationPopup.h"
+#include "ui/CachePopup.h"
+#include "ui/MainPopupBridge.h"
+
+namespace {
+MainPopupBridge* hub() { return MainPopupBridge::instance(); }
+}  // namespace
+
+void MainButtonBridge::OpenWardrobe() {
+    if (auto* h = hub()) h->OnShowWardrobe();
+}
+void MainButtonBridge::OpenHalloween() {
+    if (auto* h = hub()) h->OnShowHalloween();
+}
+void MainButtonBridge::OpenQuest() {
+    if (auto* h = hub()) MainPopupBridge::Open(h->popupCacheQuest);
+}
+void MainButtonBridge::OpenStore() {
+    if (auto* h = hub()) MainPopupBridge::Open(h->popupCacheStore);
+}
+void MainButtonBridge::OpenSignin() {
+    if (auto* h = hub()) MainPopupBridge::Open(h->popupCacheDaily);
+}
+void MainButtonBridge::OpenSpin() {
+    if (auto* h = hub()) MainPopupBridge::Open(h->popupCacheSpin);
+}
+void MainButtonBridge::OpenReward() {
+    if (auto* h = hub()) MainPopupBridge::Open(h->popupCacheFreeGift);
+}
+void MainButtonBridge::OpenGallery() {
+    if (auto* h = hub()) h->ShowGallery(UserData::hasNewImageData());
+}
+void MainButtonBridge::OnPaintTapped() {
+    if (auto* gm = GameManagerData::instance()) gm->LoadToScene(3, 1);
+}
