@@ -1,5 +1,7 @@
 #include "engine/render/PngCodec.h"
 
+#include "engine/render/FastPngWriter.h"
+
 #include <fstream>
 #include <iterator>
 
@@ -38,6 +40,7 @@ void appendBytes(void* ctx, void* data, int size) {
 std::vector<uint8_t> PngCodec::encode(const Bitmap& image, int compressionLevel) {
     std::vector<uint8_t> out;
     if (image.empty() || image.rgba.size() < size_t(image.width) * image.height * 4) return out;
+    if (compressionLevel <= 3) return encodePngFast(image);
     // stb's write level is a process-wide setting; we only ever write from the main thread.
     stbi_write_png_compression_level = std::clamp(compressionLevel, 1, 9);
     stbi_write_png_to_func(appendBytes, &out, image.width, image.height, 4, image.rgba.data(), image.width * 4);

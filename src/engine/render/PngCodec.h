@@ -19,7 +19,7 @@ struct PngResult {
 
 class PngCodec {
 public:
-    // compressionLevel 1 (fast) .. 9 (small).
+    // compressionLevel 1..3: the fast run-length encoder (captures); 4..9: full deflate (smaller).
     static std::vector<uint8_t> encode(const Bitmap& image, int compressionLevel = 3);
     static PngResult decode(const uint8_t* data, size_t size, const std::string& source = "<memory>");
     static PngResult decode(const std::vector<uint8_t>& data, const std::string& source = "<memory>") {

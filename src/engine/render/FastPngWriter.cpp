@@ -1,0 +1,178 @@
+#include "engine/render/FastPngWriter.h"
+
+#include <array>
+
+namespace engine {
+
+namespace {
+
+class BitWriter {
+public:
+    explicit BitWriter(std::vector<uint8_t>& out) : out_(out) {}
+    void bits(uint32_t value, int count) {  // LSB first
+        acc_ |= uint64_t(value) << n_;
+        n_ += count;
+        while (n_ >= 8) {
+            out_.push_back(uint8_t(acc_));
+            acc_ >>= 8;
+            n_ -= 8;
+        }
+    }
+    // Huffman codes go most significant bit first.
+    void code(uint32_t code, int count) {
+        uint32_t r = 0;
+        for (int i = 0; i < count; ++i) r |= ((code >> i) & 1u) << (count - 1 - i);
+        bits(r, count);
+    }
+    void flush() {
+        if (n_ > 0) out_.push_back(uint8_t(acc_));
+        acc_ = 0;
+        n_ = 0;
+    }
+
+private:
+    std::vector<uint8_t>& out_;
+    uint64_t acc_ = 0;
+    int n_ = 0;
+};
+
+struct FixedCode {
+    uint16_t bits;  // already reversed for the LSB-first stream
+    uint8_t len;
+};
+
+const std::array<FixedCode, 288>& fixedCodes() {
+    static const std::array<FixedCode, 288> t = [] {
+        std::array<FixedCode, 288> r{};
+        for (int sym = 0; sym < 288; ++sym) {
+            uint32_t code = 0;
+            int len = 0;
+            if (sym < 144) code = 0x30 + sym, len = 8;
+            else if (sym < 256) code = 0x190 + (sym - 144), len = 9;
+            else if (sym < 280) code = sym - 256, len = 7;
+            else code = 0xC0 + (sym - 280), len = 8;
+            uint32_t rev = 0;
+            for (int i = 0; i < len; ++i) rev |= ((code >> i) & 1u) << (len - 1 - i);
+            r[sym] = {uint16_t(rev), uint8_t(len)};
+        }
+        return r;
+    }();
+    return t;
+}
+
+void literal(BitWriter& w, int sym) {
+    const FixedCode c = fixedCodes()[size_t(sym)];
+    w.bits(c.bits, c.len);
+}
+
+constexpr int kLenBase[29] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31,
+                              35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+constexpr int kLenExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+
+void match(BitWriter& w, int len) {  // distance 1
+    int i = 28;
+    while (kLenBase[i] > len) --i;
+    literal(w, 257 + i);
+    if (kLenExtra[i]) w.bits(uint32_t(len - kLenBase[i]), kLenExtra[i]);
+    w.code(0, 5);  // distance code 0 = distance 1
+}
+
+const std::array<uint32_t, 256>& crcTable() {
+    static const std::array<uint32_t, 256> t = [] {
+        std::array<uint32_t, 256> r{};
+        for (uint32_t n = 0; n < 256; ++n) {
+            uint32_t c = n;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            r[n] = c;
+        }
+        return r;
+    }();
+    return t;
+}
+
+void put32(std::vector<uint8_t>& o, uint32_t v) {
+    o.push_back(uint8_t(v >> 24));
+    o.push_back(uint8_t(v >> 16));
+    o.push_back(uint8_t(v >> 8));
+    o.push_back(uint8_t(v));
+}
+
+void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& data) {
+    put32(out, uint32_t(data.size()));
+    const size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), data.begin(), data.end());
+    uint32_t c = 0xFFFFFFFFu;
+    const auto& t = crcTable();
+    for (size_t i = start; i < out.size(); ++i) c = t[(c ^ out[i]) & 0xFF] ^ (c >> 8);
+    put32(out, c ^ 0xFFFFFFFFu);
+}
+
+}  // namespace
+
+std::vector<uint8_t> encodePngFast(const Bitmap& image) {
+    std::vector<uint8_t> out;
+    if (image.empty()) return out;
+    const int w = image.width, h = image.height;
+    const size_t stride = size_t(w) * 4;
+
+    // zlib stream: header, one fixed-Huffman block, adler32.
+    std::vector<uint8_t> z;
+    z.reserve(size_t(h) * stride / 8 + 64);
+    z.push_back(0x78);
+    z.push_back(0x01);
+    BitWriter bw(z);
+    bw.bits(1, 1);  // final block
+    bw.bits(1, 2);  // fixed Huffman
+    uint32_t a = 1, b = 0;
+    std::vector<uint8_t> row(stride + 1);
+    int prev = -1, run = 0;
+    auto flushRun = [&] {
+        while (run >= 3) {
+            const int n = std::min(run, 258);
+            if (run - n > 0 && run - n < 3 && n == 258) {  // avoid a tail too short to match
+                match(bw, 255);
+                run -= 255;
+                continue;
+            }
+            match(bw, n);
+            run -= n;
+        }
+        for (; run > 0; --run) literal(bw, prev);
+    };
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* src = &image.rgba[size_t(y) * stride];
+        row[0] = 1;  // Sub filter
+        for (size_t i = 0; i < stride; ++i) row[i + 1] = uint8_t(src[i] - (i >= 4 ? src[i - 4] : 0));
+        for (uint8_t v : row) {
+            a += v;
+            if (a >= 65521) a -= 65521;
+            b += a;
+            if (b >= 65521) b -= 65521;
+            if (v == prev) {
+                ++run;
+                continue;
+            }
+            flushRun();
+            literal(bw, v);
+            prev = v;
+        }
+    }
+    flushRun();
+    literal(bw, 256);  // end of block
+    bw.flush();
+    put32(z, (b << 16) | a);
+
+    static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    out.insert(out.end(), sig, sig + 8);
+    std::vector<uint8_t> ihdr;
+    put32(ihdr, uint32_t(w));
+    put32(ihdr, uint32_t(h));
+    for (uint8_t v : {8, 6, 0, 0, 0}) ihdr.push_back(v);
+    chunk(out, "IHDR", ihdr);
+    chunk(out, "IDAT", z);
+    chunk(out, "IEND", {});
+    return out;
+}
+
+}  // namespace engine
