@@ -122,7 +122,7 @@ void BM_LoadDollSizedAtlas(benchmark::State& state) { runLoad(state, dollSizedMa
 
 }  // namespace
 
-BENCHMARK(BM_LoadBakedAtlas)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadBakedDollPages)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadDollSizedAtlas)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBakedAtlas)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBakedDollPages)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDollSizedAtlas)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
