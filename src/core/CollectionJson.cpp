@@ -106,21 +106,17 @@ void read(const Json& j, ImageDecoreData& im) {
 template <class T>
 void readShared(const Json& j, std::string_view name, std::vector<std::shared_ptr<T>>& list) {
     auto* v = jsonread::member(j, name);
-    if (!v || !v->is_array()) return;
+    if (!v || !v->isArray()) return;
     list.clear();
-    list.reserve(v->size());
-    for (auto& e : *v) {
+    list.reserve(v->items().size());
+    for (auto& e : v->items()) {
         auto rec = std::make_shared<T>();
         read(e, *rec);
         list.push_back(std::move(rec));
     }
 }
 
-std::optional<Json> parseObject(std::string_view text) {
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
-    return j;
-}
+using jsonread::parseObject;
 
 }  // namespace
 

@@ -7,11 +7,16 @@
 #include "core/ports/AdPolicy.h"
 #include "core/ports/EventSinks.h"
 #include "core/ports/RemoteConfig.h"
-#include "core/ports/ScreenMetrics.h"
 #include "core/ports/SoundHub.h"
+#include "core/ports/ViewBridge.h"
+#include "core/CoreComponents.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/tween/Fillable.h"
 #include "platform/AndroidRuntime.h"
 #include "services/FirebaseEventController.h"
 
@@ -20,6 +25,23 @@ namespace {
 template <class Port, class StandIn>
 void standIn(engine::Engine& e) {
     if (!e.service<Port>()) e.setService<Port>(std::make_shared<StandIn>());
+}
+
+// The core drives fills, sprites and texts through the UI toolkit's components.
+void bindUiViews() {
+    auto& b = ViewBridge::instance();
+    if (!b.setFillAmount)
+        b.setFillAmount = [](engine::GameObject* o, float v) {
+            if (auto* f = o->getComponent<engine::Fillable>()) f->setFillAmount(v);
+        };
+    if (!b.setSprite)
+        b.setSprite = [](engine::GameObject* o, std::string_view s) {
+            if (auto* i = o->getComponent<engine::Image>()) i->setSprite(std::string(s));
+        };
+    if (!b.setText)
+        b.setText = [](engine::GameObject* o, std::string_view t) {
+            if (auto* l = o->getComponentInChildren<engine::Label>(true)) l->setText(std::string(t));
+        };
 }
 
 CoreOptions& options() {
@@ -38,7 +60,8 @@ void registerCore(engine::Engine& engine, const CoreOptions& opts) {
     standIn<ISocialEventSink, InertSocialEventSink>(engine);
     standIn<IAttributionSink, InertAttributionSink>(engine);
     standIn<platform::AndroidRuntime, platform::NotAndroidRuntime>(engine);
-    standIn<ScreenMetrics, ScreenMetrics>(engine);
+    bindUiViews();
+    if (auto* registry = engine.service<engine::ComponentRegistry>()) registerCoreComponents(*registry);
     // Sends to the engine's AnalyticsService (set by the platform, or later by tests).
     if (!engine.service<FirebaseEventController>()) engine.setService(std::make_shared<FirebaseEventController>());
 }

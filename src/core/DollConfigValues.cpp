@@ -39,8 +39,9 @@ std::optional<DollConfigValues> DollConfigValues::fromJson(std::string_view text
     using namespace jsonread;
     DollConfigValues v;
     if (text.empty()) return v;
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) return std::nullopt;
+    auto parsed = parseObject(text);
+    if (!parsed) return std::nullopt;
+    const Json& j = *parsed;
     readInt(j, "rewarded_inter_percent", v.rewarded_inter_percent);
     readInt(j, "quest_coinReward", v.quest_coinReward);
     readInt(j, "daily_freeWish", v.daily_freeWish);

@@ -9,10 +9,10 @@
 #include "core/ports/CameraView.h"
 #include "core/ports/DecoreScene.h"
 #include "core/ports/PopupHub.h"
-#include "core/ports/ScreenMetrics.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/render/Screen.h"
 #include "platform/UrlOpener.h"
 #include "services/FirebaseEventController.h"
 
@@ -121,9 +121,8 @@ void DollUtilities::CameraCapture(ICameraView& cam, engine::Transform* decoreVie
             SetAndStretchToParentSize(go->child(0)->transform(), *decoreView);
         decoreView->setLocalScale({1, 1, 1});
     }
-    const ScreenMetrics* m = e ? e->service<ScreenMetrics>() : nullptr;
     int w = 0, h = 0;
-    CaptureSize(m ? m->safeAreaHeight : ScreenMetrics().safeAreaHeight, w, h);
+    CaptureSize(static_cast<int>(engine::Screen::safeArea().h), w, h);
     platform::ImageRGBA picture = cam.RenderToImage(w, h);
     if (onCompleted) onCompleted(picture);
     if (decoreView) decoreView->setLocalScale(scale);

@@ -14,13 +14,13 @@
 #include "core/ports/EventSinks.h"
 #include "core/ports/PopupHub.h"
 #include "core/ports/RemoteConfig.h"
-#include "core/ports/ScreenMetrics.h"
 #include "core/ports/SoundHub.h"
 #include "core/ports/ViewBridge.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/Random.h"
+#include "engine/render/Screen.h"
 #include "engine/Resources.h"
 #include "platform/AndroidRuntime.h"
 #include "services/FirebaseEventController.h"
@@ -80,10 +80,8 @@ void GameManagerData::onApplicationQuit() { StorePlaytime(); }
 void GameManagerData::StorePlaytime() { UserData::setPlaytimeSecond(playtime + sessionStartTime); }
 
 bool GameManagerData::ObjResize() const {
-    const ScreenMetrics* m = engine().service<ScreenMetrics>();
-    const ScreenMetrics def;
-    const ScreenMetrics& s = m ? *m : def;
-    return s.height > 0 && static_cast<float>(s.width) / static_cast<float>(s.height) < 0.56f;
+    const int w = engine::Screen::width(), h = engine::Screen::height();
+    return h > 0 && static_cast<float>(w) / static_cast<float>(h) < 0.56f;
 }
 
 void GameManagerData::OnResize(engine::GameObject* obj, float scaleValue) {

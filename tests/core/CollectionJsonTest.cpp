@@ -5,6 +5,7 @@
 #include "core/CollectionJson.h"
 #include "core/CollectionStore.h"
 #include "core/DollConfigValues.h"
+#include "core/JsonDom.h"
 #include "core/JsonWriter.h"
 #include "engine/Log.h"
 #include "engine/MemoryPrefStore.h"
@@ -170,4 +171,27 @@ TEST_F(UnreadableDocument, ABrokenBuiltInDefaultIsNotBackedUp) {
     EXPECT_EQ(r.outcome, LoadOutcome::Unreadable);
     EXPECT_EQ(bgs.listBackgroundDatas.size(), 10u);
     EXPECT_TRUE(store.keys().empty());
+}
+
+TEST(JsonDom, AcceptsWholeDocumentsOnly) {
+    const char* good[] = {"{}", " {\"a\":[1,-2.5e3,true,false,null,\"x\\u00e9\\ud83d\\ude00\"]} ", "[]", "0", "\"s\""};
+    for (auto t : good) EXPECT_TRUE(JsonValue::parse(t)) << t;
+    const char* bad[] = {"",       "{",        "{\"a\":1",   "{\"a\":1,}", "[1,]",   "{\"a\" 1}", "01",
+                         "1.",     "-",        "\"abc",      "\"\\x\"",    "{} {}",  "nul",       "[1 2]",
+                         "\"\t\"", "\"\\ud83d\"", "{\"a\":1}x", "+1",       ".5",     "[\"\\u12\"]"};
+    for (auto t : bad) EXPECT_FALSE(JsonValue::parse(t)) << t;
+    auto v = JsonValue::parse("{\"s\":\"x\\u00e9\\ud83d\\ude00\\n\",\"i\":-7,\"f\":0.25}");
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v->find("s")->asString(), "x\xc3\xa9\xf0\x9f\x98\x80\n");
+    EXPECT_EQ(v->find("i")->asInt(), -7);
+    EXPECT_DOUBLE_EQ(v->find("f")->asDouble(), 0.25);
+    EXPECT_EQ(v->find("missing"), nullptr);
+}
+
+TEST(CollectionJson, EveryTruncationOfADocumentIsRejected) {
+    UserDecoreData photos;
+    photos.listImageDatas[1]->listImageDecoreItems.emplace_back();
+    const std::string text = toJson(photos);
+    for (size_t n = 0; n < text.size(); ++n)
+        ASSERT_FALSE(collectionFromJson<UserDecoreData>(text.substr(0, n)).has_value()) << n;
 }

@@ -1,0 +1,125 @@
+// Game core speed: a big profile (1,000 dolls, 100 photos of 30 placed objects) must load and
+// save in under 20 ms each way through the SQLite store, and a fresh start must reach the first
+// frame of the main menu in under 300 ms of real work headless (simulated clock: the prescribed
+// delays cost nothing, only the work done in the frames is measured).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "core/CollectionStore.h"
+#include "core/GameManagerData.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/MemoryPrefStore.h"
+#include "game/GameModule.h"
+#include "platform/SqlitePrefStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+UserDollData bigDolls() {
+    UserDollData d;
+    for (int i = 0; i < 1000; ++i) {
+        auto doll = std::make_shared<DollDecoreData>(i + 1, "Doll number " + std::to_string(i));
+        for (int c = 0; c < 21; ++c) doll->listSelectedItemId[static_cast<size_t>(c)] = (i * 7 + c) % 40 - 1;
+        doll->SetHairColor({0.8f, 0.35f, 0.62f, 1});
+        d.listCharacters.push_back(doll);
+    }
+    return d;
+}
+
+UserDecoreData bigPhotos() {
+    UserDecoreData p;
+    p.listImageDatas.clear();
+    for (int i = 0; i < 100; ++i) {
+        auto photo = std::make_shared<ImageDecoreData>(i);
+        photo->idBackground = i % 12;
+        photo->bgColor = {0.9f, 0.8f, 0.7f, 1};
+        for (int k = 0; k < 30; ++k) {
+            ImageDecoreItemData it;
+            it.messageText = k % 5 == 0 ? "Hello there!" : "";
+            it.characterId = k % 6 == 0 ? k : -1;
+            it.decoreId = k % 6;
+            it.itemId = k * 3;
+            it.posX = k * 17 - 200;
+            it.posY = 300 - k * 11;
+            it.scaleX = it.scaleY = 0.75f + 0.01f * k;
+            it.localRotation = engine::Quat::fromEulerZ(k * 12.0f);
+            photo->listImageDecoreItems.push_back(it);
+        }
+        p.listImageDatas.push_back(photo);
+    }
+    return p;
+}
+
+struct TempStore {
+    TempStore() {
+        engine::Log::setMinLevel(engine::LogLevel::Warning);
+        dir = fs::temp_directory_path() / ("pd_bench_core_" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        store = platform::SqlitePrefStore::open((dir / "prefs.db").string());
+    }
+    ~TempStore() {
+        store.reset();
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+    std::unique_ptr<platform::SqlitePrefStore> store;
+};
+
+void BM_SaveBigProfile(benchmark::State& state) {
+    TempStore t;
+    const UserDollData dolls = bigDolls();
+    const UserDecoreData photos = bigPhotos();
+    for (auto _ : state) {
+        CollectionStore::save(*t.store, "keyUserData", dolls);
+        CollectionStore::save(*t.store, "keyUserDecoreImageData", photos);
+    }
+    state.counters["bytes"] = static_cast<double>(t.store->getString("keyUserData").size() +
+                                                  t.store->getString("keyUserDecoreImageData").size());
+}
+BENCHMARK(BM_SaveBigProfile)->Unit(benchmark::kMillisecond);
+
+void BM_LoadBigProfile(benchmark::State& state) {
+    TempStore t;
+    CollectionStore::save(*t.store, "keyUserData", bigDolls());
+    CollectionStore::save(*t.store, "keyUserDecoreImageData", bigPhotos());
+    for (auto _ : state) {
+        UserDollData dolls;
+        UserDecoreData photos;
+        CollectionStore::load(*t.store, "keyUserData", "", dolls);
+        CollectionStore::load(*t.store, "keyUserDecoreImageData", "", photos);
+        benchmark::DoNotOptimize(dolls.listCharacters.size() + photos.listImageDatas.size());
+    }
+}
+BENCHMARK(BM_LoadBigProfile)->Unit(benchmark::kMillisecond);
+
+// From an empty engine to the first rendered frame of the main menu scene.
+void BM_FreshStartToMainMenu(benchmark::State& state) {
+    engine::Log::setMinLevel(engine::LogLevel::Warning);
+    for (auto _ : state) {
+        auto clock = std::make_shared<engine::SimulatedClock>(1.0 / 60);
+        engine::Engine e(clock);
+        e.setPrefs(std::make_shared<engine::MemoryPrefStore>());
+        game::registerGame(e);
+        e.loadSceneNow(0);
+        GameManagerData::instance()->StartGame();
+        int frames = 0;
+        while (e.activeSceneIndex() != 3 && frames < 600) {
+            e.frame();
+            ++frames;
+        }
+        e.frame();  // the main menu's first frame
+        if (e.activeSceneIndex() != 3) state.SkipWithError("the main menu was never reached");
+        state.counters["frames"] = frames + 1;
+    }
+}
+BENCHMARK(BM_FreshStartToMainMenu)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
