@@ -1,0 +1,31 @@
+// DecoreItemFactory: builds the placed-object template (the object's picture, its two
+// control panels with handles and buttons, a doll's touch area and a bubble's text field)
+// and the doll picture of a saved doll. Shared by the scene and the slot miniatures.
+#pragma once
+
+#include <string>
+
+#include "engine/Math.h"
+
+namespace engine {
+class GameObject;
+}
+class DecoreObject;
+
+namespace DecoreItemFactory {
+
+// A new placed object under parent showing sprite at its native size (a doll holder when
+// sprite is empty). interactive false: no panels, touch handlers or text editing (miniatures).
+DecoreObject* Create(engine::GameObject* parent, const std::string& sprite, bool interactive);
+
+// The picture of saved doll characterId under holder at (0, offsetY), scale 0.9; false when
+// no such doll is saved (nothing is added).
+bool AddDollPicture(engine::GameObject* holder, int characterId, float offsetY);
+
+// Makes the holder the doll box: colour (0, 0, 0, 0.0001), 1024 x 1024.
+void MakeDollHolder(engine::GameObject* holder);
+
+// Places an object: local position (x, y), scale and rotation (degrees).
+void Place(engine::GameObject* obj, engine::Vec3 position, engine::Vec3 scale, float rotationDeg);
+
+}  // namespace DecoreItemFactory

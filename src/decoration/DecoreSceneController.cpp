@@ -1,0 +1,561 @@
+#include "decoration/DecoreSceneController.h"
+
+#include <filesystem>
+
+#include "core/DollUtilities.h"
+#include "core/GameManagerData.h"
+#include "core/ScreenType.h"
+#include "core/UserData.h"
+#include "core/ports/PopupHub.h"
+#include "decoration/DecoreCamera.h"
+#include "decoration/DecoreCatalogue.h"
+#include "decoration/DecoreItemFactory.h"
+#include "decoration/DecoreObject.h"
+#include "decoration/PhotoSlots.h"
+#include "decoration/ShareSheet.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Routines.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/render/PngCodec.h"
+#include "engine/ui/Button.h"
+#include "services/FirebaseEventController.h"
+#include "ui/AnimationPopup.h"
+#include "ui/GameAdPolicy.h"
+
+namespace {
+DecoreSceneController*& live() {
+    static DecoreSceneController* c = nullptr;
+    return c;
+}
+void logEvent(engine::Engine& e, const std::string& name) {
+    if (auto* fb = e.service<FirebaseEventController>()) fb->LogEvent(name);
+}
+void show(engine::GameObject* o) {
+    if (o) o->setActive(true);
+}
+}  // namespace
+
+DecoreSceneController::DecoreSceneController() = default;
+DecoreSceneController::~DecoreSceneController() {
+    if (live() == this) live() = nullptr;
+    if (IDecoreScene::current() == this) IDecoreScene::current() = nullptr;
+}
+
+DecoreSceneController* DecoreSceneController::instance() { return live(); }
+
+void DecoreSceneController::awake() {
+    live() = this;
+    IDecoreScene::current() = this;
+}
+
+void DecoreSceneController::onDestroy() {
+    if (live() == this) live() = nullptr;
+    if (IDecoreScene::current() == this) IDecoreScene::current() = nullptr;
+}
+
+const DecoreCatalogue& DecoreSceneController::catalogue() const { return DecoreCatalogue::shared(engine()); }
+
+DecoreCamera* DecoreSceneController::camera() {
+    if (!camera_) camera_ = std::make_unique<DecoreCamera>(engine(), decoreCanvas.get(), decoreHolder.get());
+    return camera_.get();
+}
+
+float DecoreSceneController::GetBackgroundPixelPerUnit(int id) const { return catalogue().GetBackgroundPixelPerUnit(id); }
+
+bool DecoreSceneController::IsWhite(engine::Color c) {
+    const float d = (c.r - 1) * (c.r - 1) + (c.g - 1) * (c.g - 1) + (c.b - 1) * (c.b - 1) + (c.a - 1) * (c.a - 1);
+    return d < 1e-10f;
+}
+
+std::shared_ptr<ImageDecoreData> DecoreSceneController::canvasData() const {
+    if (!gameManager_) return nullptr;
+    return gameManager_->isBackgroundEdit ? gameManager_->selectedBackground() : gameManager_->selectedPhoto();
+}
+
+// --- start ------------------------------------------------------------------------------------
+
+void DecoreSceneController::start() {
+    gameManager_ = GameManagerData::instance();
+    if (!gameManager_) {
+        engine::Log::error("decoration scene without a game manager; nothing to show");
+        return;
+    }
+    if (gameManager_->isBackgroundEdit) {
+        auto bg = gameManager_->selectedBackground();
+        if (!bg) {
+            auto& list = gameManager_->userBackgroundData().listBackgroundDatas;
+            bg = list.empty() ? std::make_shared<ImageDecoreData>(0) : list.front();
+            gameManager_->SetSelectedBackground(bg);
+        }
+        selectedBackgroundId_ = bg->idBackground;
+        LoadDecoreFromData(*bg);
+    } else {
+        LoadSelectedPhoto();
+    }
+    if (gameManager_->isShowPaintGallery) gameManager_->isShowPaintGallery = false;  // no paint gallery here
+    hasChangeData = false;
+    CheckSaveNoti();
+    gameManager_->CheckShowPopupDelayOnStart();
+    if (auto* b = objButtonBackToMain.get()) b->setActive(gameManager_->isEnableBattle);
+}
+
+void DecoreSceneController::LoadSelectedPhoto() {
+    const int selected = UserData::selectedPhoto();
+    isNewPhoto = selected == -1;
+    auto& list = gameManager_->userDecoreData().listImageDatas;
+    std::shared_ptr<ImageDecoreData> photo;
+    if (!isNewPhoto)
+        for (auto& p : list)
+            if (p && p->imageId == selected) {
+                photo = p;
+                break;
+            }
+    if (!photo && isNewPhoto)
+        photo = PhotoSlots::ChooseSlotForNewPhoto(
+            list, [](int id) { return PhotoSlots::IsLocked(PhotoSlots::keynameDataLockedPhoto, id); });
+    if (!photo) photo = std::make_shared<ImageDecoreData>(UserData::currentPhotoCount());
+    gameManager_->SetSelectedPhoto(photo);
+    selectedBackgroundId_ = photo->idBackground;
+    LoadDecoreFromData(*photo);
+}
+
+void DecoreSceneController::LoadDecoreFromData(const ImageDecoreData& data) {
+    const auto& items = data.listImageDecoreItems;
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        if (it->characterId == -1)
+            SpawnItem(it->decoreId, it->itemId, it->GetLocalPosition(), it->GetScale(), it->localRotation.eulerZ(),
+                      it->messageText, false);
+        else
+            SpawnCharacter(*it);
+    }
+    ApplyBackground(data.idBackground, data.bgColor);
+}
+
+void DecoreSceneController::ApplyBackground(int id, engine::Color tint) {
+    auto* img = backgroundImage.get();
+    if (!img) return;
+    img->setType(engine::ImageType::Tiled);
+    img->setPixelsPerUnitMultiplier(GetBackgroundPixelPerUnit(id));
+    if (id != 0) {
+        img->setSprite(catalogue().sprite(0, id));
+        img->setColor(engine::Color::white());
+    } else if (IsWhite(tint)) {
+        img->setSprite(catalogue().sprite(0, 0));
+        img->setColor(engine::Color::white());
+    } else {
+        img->setSprite("");
+        img->setColor(tint);
+    }
+}
+
+// --- placing ------------------------------------------------------------------------------------
+
+DecoreObject* DecoreSceneController::SpawnItem(int decoreId, int itemId) {
+    const float s = decoreId == 2 ? 1.5f : 1.0f;
+    auto* d = SpawnItem(decoreId, itemId, {0, 390, 0}, {s, s, 1}, 0, "", true);
+    hasChangeData = true;
+    return d;
+}
+
+DecoreObject* DecoreSceneController::SpawnItem(int decoreId, int itemId, engine::Vec3 position, engine::Vec3 scale,
+                                               float rotationDeg, const std::string& messageText,
+                                               bool showControlPanel) {
+    auto* view = decoreView_.get();
+    if (!view) return nullptr;
+    auto* d = DecoreItemFactory::Create(view, catalogue().sprite(decoreId, itemId), true);
+    if (showControlPanel) d->ShowControlPanel();
+    d->messageText_ = messageText;
+    d->decoreId_ = decoreId;
+    d->itemId_ = itemId;
+    d->characterId_ = -1;
+    DecoreItemFactory::Place(d->gameObject(), position, scale, rotationDeg);
+    return d;
+}
+
+DecoreObject* DecoreSceneController::SpawnCharacter(const ImageDecoreItemData& itemData) {
+    return SpawnCharacter(itemData.characterId, itemData.GetLocalPosition(), itemData.GetScale(),
+                          itemData.localRotation.eulerZ(), false);
+}
+
+DecoreObject* DecoreSceneController::SpawnCharacter(int characterId, engine::Vec3 position, engine::Vec3 scale,
+                                                    float rotationDeg, bool showControlPanel) {
+    auto* view = decoreView_.get();
+    if (!view) return nullptr;
+    auto* d = DecoreItemFactory::Create(view, "", true);
+    if (showControlPanel) d->ShowControlPanel();
+    d->characterId_ = characterId;
+    if (!DecoreItemFactory::AddDollPicture(d->gameObject(), characterId, -430)) {
+        engine::Log::info("decoration: doll " + std::to_string(characterId) + " is no longer saved; dropped");
+        d->gameObject()->setActive(false);
+        engine().destroy(d->gameObject());
+        return nullptr;
+    }
+    DecoreItemFactory::MakeDollHolder(d->gameObject());
+    DecoreItemFactory::Place(d->gameObject(), position, scale, rotationDeg);
+    return d;
+}
+
+DecoreObject* DecoreSceneController::PlaceCharacter(int characterId) {
+    auto* d = SpawnCharacter(characterId, {0, 300, 0}, {0.6f, 0.6f, 1}, 0, true);
+    if (d) hasChangeData = true;
+    return d;
+}
+
+void DecoreSceneController::OnImageItemTapped(int decoreId, int itemId) {
+    hasChangeData = true;
+    if (decoreId != 0) {
+        SpawnItem(decoreId, itemId);
+        return;
+    }
+    selectedBackgroundId_ = itemId;
+    if (auto d = canvasData()) d->idBackground = itemId;
+    if (itemId != 0) {
+        ApplyBackground(itemId, engine::Color::white());
+    } else {
+        auto photo = gameManager_ ? gameManager_->selectedPhoto() : nullptr;
+        ApplyBackground(0, photo ? photo->bgColor : engine::Color::white());
+        OpenColorPicker();
+    }
+}
+
+void DecoreSceneController::ChangeBackgroundColor(engine::Color color) {
+    hasChangeData = true;
+    if (gameManager_) {
+        gameManager_->ChangeDataBackgroundColor(color);
+        if (auto bg = gameManager_->selectedBackground()) bg->bgColor = color;
+    }
+    selectedBackgroundId_ = 0;
+    ApplyBackground(0, color);
+}
+
+void DecoreSceneController::OpenColorPicker() { show(objColorPicker.get()); }
+
+std::vector<DecoreObject*> DecoreSceneController::placedObjects() const {
+    std::vector<DecoreObject*> out;
+    if (auto* v = decoreView_.get())
+        for (auto& child : v->children())
+            if (child->activeSelf())
+                if (auto* d = child->getComponent<DecoreObject>()) out.push_back(d);
+    return out;
+}
+
+void DecoreSceneController::clearPlaced(const std::function<bool(DecoreObject&)>& keep) {
+    for (auto* d : placedObjects()) {
+        if (keep && keep(*d)) continue;
+        d->gameObject()->setActive(false);
+        engine().destroy(d->gameObject());
+    }
+}
+
+void DecoreSceneController::ForceChangeBackgroundDecore() {
+    auto bg = gameManager_ ? gameManager_->selectedBackground() : nullptr;
+    if (!bg) return;
+    std::vector<engine::Handle<engine::GameObject>> dolls;
+    for (auto* d : placedObjects())
+        if (d->characterId() != -1) dolls.emplace_back(d->gameObject());
+    clearPlaced([](DecoreObject& d) { return d.characterId() != -1; });
+    selectedBackgroundId_ = bg->idBackground;
+    LoadDecoreFromData(*bg);
+    for (auto& h : dolls)
+        if (auto* o = h.get()) o->setAsLastSibling();
+    hasChangeData = true;
+}
+
+void DecoreSceneController::OnClearAll() {
+    hasChangeData = true;
+    clearPlaced(nullptr);
+    selectedBackgroundId_ = 0;
+    if (auto d = canvasData()) {
+        d->idBackground = 0;
+        d->bgColor = engine::Color::white();
+    }
+    ApplyBackground(0, engine::Color::white());
+}
+
+void DecoreSceneController::ShowPopupDeleteCharacter(std::shared_ptr<DollDecoreData> data) {
+    auto* yes = buttonYesClearPopup.get();
+    auto* button = yes ? yes->getComponent<engine::Button>() : nullptr;
+    if (button) {
+        button->onClick.removeAllListeners();
+        engine::Handle<DecoreSceneController> self(this);
+        button->onClick.addListener([self, data] {
+            auto* s = self.get();
+            if (!s || !s->gameManager_) return;
+            s->gameManager_->RemoveCharacter(data);
+            if (s->reloadDollList) s->reloadDollList();
+            s->HidePopup(s->objClearPopup.get());
+            s->gameManager_->SaveData();
+        });
+    }
+    show(objClearPopup.get());
+}
+
+void DecoreSceneController::HidePopup(engine::GameObject* popup) {
+    if (!popup) return;
+    if (auto* anim = popup->getComponent<AnimationPopup>(); anim && popup->activeInHierarchy()) anim->OnHide();
+    else popup->setActive(false);
+}
+
+// --- saving and leaving ------------------------------------------------------------------------------
+
+void DecoreSceneController::SaveData() {
+    hasChangeData = false;
+    UserData::setHasNewImageData(true);
+    if (!gameManager_) return;
+    auto photo = gameManager_->selectedPhoto();
+    const bool empty = placedObjects().empty();
+    if (isNewPhoto && empty && !gameManager_->isBackgroundEdit) {
+        ShowSaveFailedNoti();  // a new photo needs something on it
+        return;
+    }
+    auto& list = gameManager_->userDecoreData().listImageDatas;
+    const bool inList = photo && std::find(list.begin(), list.end(), photo) != list.end();
+    const bool wasEmpty = photo && photo->listImageDecoreItems.empty();
+    gameManager_->SaveDataWithImageDecore();
+    // A new photo stored in an empty slot counts like a photo added after the slots.
+    if (isNewPhoto && inList && wasEmpty && !empty && !newSlotCounted_) {
+        UserData::setQuestCountPhoto(UserData::questCountPhoto() + 1);
+        newSlotCounted_ = true;
+    }
+    if (!empty) isNewPhoto = false;
+    if (redrawTab && openTab && openTab() == 4) redrawTab(4);
+}
+
+void DecoreSceneController::SaveDecore() {
+    if (!gameManager_ || !gameManager_->isBackgroundEdit) SaveData();
+}
+
+void DecoreSceneController::onApplicationQuit() { SaveDecore(); }
+
+void DecoreSceneController::SaveAndBack() {
+    SaveData();
+    BackToHome();
+}
+
+void DecoreSceneController::BackToHome() {
+    if (gameManager_) gameManager_->LoadToScene(ScreenType::decore, 1);
+}
+
+void DecoreSceneController::OnBackTapped() {
+    if (hasChangeData) show(objPopupSave.get());
+    else BackToHome();
+}
+
+void DecoreSceneController::BackToMain() {
+    SaveDecore();
+    engine().loadScene(ScreenType::main);
+    if (gameManager_) gameManager_->ShowLoadingPopup(1);
+    gameAds(engine()).ShowInter("dollmaker_back");
+}
+
+void DecoreSceneController::OnCreateNewPhoto() {
+    UserData::setSelectedPhoto(-1);
+    if (gameManager_) gameManager_->LoadToScene(ScreenType::decore, 1);
+}
+
+void DecoreSceneController::LoadCharacterDecoreScreen(bool saveData) {
+    if (saveData) SaveData();
+    if (gameManager_) gameManager_->LoadToScene(ScreenType::character, 1);
+}
+
+void DecoreSceneController::OnBackBackgroundEditTapped() {
+    if (hasChangeData) show(objPopupSaveBackground.get());
+    else CancelBackgroundDecore();
+}
+
+void DecoreSceneController::CancelBackgroundDecore() {
+    if (!gameManager_) return;
+    gameManager_->isBackgroundEdit = false;
+    gameManager_->selectedDecoreTab = 5;
+    gameManager_->LoadToScene(ScreenType::decore, 1);
+}
+
+void DecoreSceneController::SaveBackgroundDecore() {
+    if (!gameManager_) return;
+    gameManager_->SaveBackgroundDecoreData();
+    hasChangeData = false;
+    gameManager_->isBackgroundEdit = false;
+    gameManager_->selectedDecoreTab = 5;
+    gameManager_->LoadToScene(ScreenType::decore, 1);
+    logEvent(engine(), "background_save");
+    gameManager_->showSaveNoti = true;
+}
+
+void DecoreSceneController::OnGalleryTapped() {
+    if (hasChangeData) show(popupCacheGallerySave.get());
+    else if (redrawTab) redrawTab(4);  // the photo list is the scene's gallery
+}
+
+void DecoreSceneController::CheckSaveNoti() {
+    if (gameManager_ && gameManager_->showSaveNoti) {
+        showNotice(objSaveNoti.get());
+        gameManager_->showSaveNoti = false;
+    }
+}
+
+void DecoreSceneController::showNotice(engine::GameObject* notice, float seconds) {
+    if (!notice) return;
+    notice->setActive(true);
+    engine::Handle<engine::GameObject> h(notice);
+    invoke("HideNotice_" + notice->name(), seconds, [h] {
+        if (auto* o = h.get()) o->setActive(false);
+    });
+}
+
+void DecoreSceneController::ShowSavedNoti() { showNotice(objSaveNoti.get()); }
+void DecoreSceneController::ShowSaveFailedNoti() { showNotice(objSaveFailedNoti.get()); }
+void DecoreSceneController::HideSavedNoti() {
+    if (auto* n = objSaveNoti.get()) n->setActive(false);
+}
+
+void DecoreSceneController::OnPaintTapped() {
+    if (auto* dot = objPaintNoti.get(); dot && dot->activeSelf()) {
+        UserData::setIsOpenedPaint(true);
+        dot->setActive(false);
+    }
+}
+
+void DecoreSceneController::OnPreviewTapped() { logEvent(engine(), "image_preview"); }
+
+// --- screenshots and sharing ------------------------------------------------------------------------------
+
+void DecoreSceneController::setControlsShown(bool shown) {
+    if (auto* ui = objMainUIHolder.get()) ui->setActive(shown);
+    if (gameManager_)
+        if (auto* banner = gameManager_->GetCurrentBannerBackground()) banner->setActive(shown);
+    // The panels of placed objects never show in a picture.
+    if (!shown)
+        for (auto* d : placedObjects()) d->OnDeselect();
+}
+
+void DecoreSceneController::OnSaveScreenshotTapped() {
+    cancelInvoke("StartScreenshot");
+    engine::Handle<DecoreSceneController> self(this);
+    DollUtilities::RequestAccess([self](bool granted) {
+        auto* s = self.get();
+        if (!s) return;
+        if (granted) {
+            s->invoke("StartScreenshot", UserData::photoAccepted() ? 0.05f : 1.0f, [self] {
+                if (auto* t = self.get()) t->StartScreenshot();
+            });
+        } else {
+            s->setControlsShown(true);
+            s->showNotice(s->objScreenshotFailedNoti.get(), 2.5f);
+        }
+    });
+    logEvent(engine(), "image_take_screenshot");
+}
+
+void DecoreSceneController::StartScreenshot() {
+    setControlsShown(false);
+    auto* area = decoreHolder.get();
+    engine::Handle<DecoreSceneController> self(this);
+    DollUtilities::SaveScreenshot(*camera(), area ? &area->transform() : nullptr, [self] {
+        auto* s = self.get();
+        if (!s) return;
+        s->setControlsShown(true);
+        if (!s->engine().service<IPopupHub>())
+            if (auto* flash = s->objFlash.get()) {
+                flash->setActive(false);
+                flash->setActive(true);  // plays the flash with the captured picture
+            }
+        if (auto done = std::move(s->actionScreenshotCompleted)) {
+            s->actionScreenshotCompleted = nullptr;
+            done();
+        }
+    });
+}
+
+void DecoreSceneController::SavePhotoPreview() { StartSavingPhoto(); }
+
+void DecoreSceneController::StartSavingPhoto() {
+    setControlsShown(false);
+    engine::Handle<DecoreSceneController> self(this);
+    actionScreenshotCompleted = [self] {
+        if (auto* s = self.get()) {
+            s->setControlsShown(true);
+            show(s->objPopupShare.get());
+        }
+    };
+    OnSaveScreenshotTapped();
+}
+
+void DecoreSceneController::OnShareScreenshotTapped() {
+    setControlsShown(false);
+    engine::Handle<DecoreSceneController> self(this);
+    TakeScreenshotAndShare(decoreHolder.get(), [self] {
+        if (auto* s = self.get()) {
+            s->setControlsShown(true);
+            UserData::setQuestCountShare(UserData::questCountShare() + 1);
+        }
+    });
+    logEvent(engine(), "image_share");
+}
+
+namespace {
+engine::Routine shareRoutine(engine::Handle<DecoreSceneController> self, engine::Handle<engine::GameObject> area,
+                             std::function<void()> done) {
+    co_await engine::EndOfFrame{};
+    auto* s = self.get();
+    if (!s) co_return;
+    if (auto* hub = s->engine().service<IPopupHub>()) hub->HideScreenshotNoti();
+    if (auto* flash = s->objFlash.get()) flash->setActive(false);  // never in the picture
+    platform::ImageRGBA picture;
+    auto* a = area.get();
+    DollUtilities::CameraCapture(*s->camera(), a ? &a->transform() : nullptr,
+                                 [&picture](const platform::ImageRGBA& p) { picture = p; });
+    std::filesystem::path folder;
+    if (auto* paths = s->engine().service<DecorePaths>()) folder = paths->cacheFolder;
+    if (folder.empty()) folder = std::filesystem::temp_directory_path();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const auto file = folder / "sharedimg.png";
+    engine::Bitmap bmp;
+    bmp.width = picture.width;
+    bmp.height = picture.height;
+    bmp.rgba = std::move(picture.pixels);
+    std::string error;
+    auto finish = [self, done](bool) {
+        if (done) done();
+    };
+    if (bmp.empty() || !engine::PngCodec::writeFile(file, bmp, &error)) {
+        engine::Log::error("share: could not write " + file.string() + (error.empty() ? "" : ": " + error));
+        if (auto* t = self.get()) t->ShowShareProblem("The picture could not be prepared for sharing.");
+        finish(false);
+        co_return;
+    }
+    auto* sheet = s->engine().service<IShareSheet>();
+    if (!sheet) {
+        engine::Log::warning("share: no share sheet; the picture is at " + file.string());
+        s->ShowShareProblem("Sharing is not available. The picture is saved at " + file.string());
+        finish(false);
+        co_return;
+    }
+    sheet->shareFile(file, "", "", finish);
+}
+}  // namespace
+
+void DecoreSceneController::TakeScreenshotAndShare(engine::GameObject* area, std::function<void()> done,
+                                                   bool /*emptySubject*/) {
+    if (sharing_) return;  // one share at a time
+    sharing_ = true;
+    engine::Handle<DecoreSceneController> self(this);
+    auto wrapped = [self, done] {
+        if (auto* s = self.get()) {
+            s->sharing_ = false;
+            ++s->sharesCompleted_;
+            if (auto* paths = s->engine().service<DecorePaths>()) s->lastSharedFile_ = (paths->cacheFolder / "sharedimg.png").string();
+        }
+        if (done) done();
+    };
+    startCoroutine(shareRoutine(self, engine::Handle<engine::GameObject>(area), wrapped));
+}
+
+void DecoreSceneController::ShowShareProblem(const std::string& message) {
+    if (auto* l = txtShareNoti.get()) l->setText(message);
+    showNotice(objShareNoti.get(), 3.5f);
+}
