@@ -9,6 +9,7 @@
 #include "core/ports/RemoteConfig.h"
 #include "core/ports/SoundHub.h"
 #include "core/ports/ViewBridge.h"
+#include "core/CatalogueLoader.h"
 #include "core/CoreComponents.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -77,6 +78,12 @@ GameManagerData* createCorePersistentObjects(engine::Engine& engine) {
         if (r->resolve(o.backgroundDefaultResource, {".json"}))
             if (auto text = r->loadText(o.backgroundDefaultResource)) gm->strBackgroundDecoreDefault = *text;
     }
+    // The loading overlay's looks and backdrops (silently absent when the catalogue is not there).
+    if (engine.resources().resolve("catalogue/PremiumSkin", {".json"}))
+        if (auto skin = CatalogueLoader::premiumSkin(engine.resources())) gm->premiumSkin = *skin;
+    if (engine.resources().resolve("catalogue/PremiumDolls", {".json"}))
+        if (auto dolls = CatalogueLoader::premiumDolls(engine.resources()))
+            gm->premiumCharacters = dolls->select(dolls->loadingLooks);
     engine.adopt(std::move(holder));
     if (o.startAtOnce && GameManagerData::instance() == gm) gm->StartGame();
     return gm;
