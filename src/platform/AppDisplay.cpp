@@ -7,6 +7,8 @@
 #include "engine/InputEvent.h"
 #include "engine/Log.h"
 #include "engine/SpriteAtlas.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/EngineTypes.h"
 #include "engine/layout/LayoutRebuilder.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
@@ -78,6 +80,11 @@ bool AppDisplay::open() {
     else
         engine_.setService<engine::AudioDevice>(std::make_shared<SdlMixerAudio>());
     engine_.setService<engine::TextInputControl>(std::make_shared<SdlTextInput>());
+    // Layout files name component types; the engine's own are registered here, the game's by
+    // the game module.
+    auto registry = std::make_shared<engine::ComponentRegistry>();
+    engine::registerEngineTypes(*registry);
+    engine_.setService(registry);
 
     state_->events = engine_.addSystem<engine::EventSystem>(engine_);
     engine_.addSystem<engine::LayoutRebuilder>();
