@@ -82,7 +82,7 @@ std::string DollArtSet::iconFor(std::string_view spriteName) const {
 
 DollArtSet DollArtSet::load(engine::Resources& resources) {
     DollArtSet set;
-    if (auto doll = resources.loadJson("DollConfig")) {
+    if (auto doll = resources.loadJson("catalogue/DollConfig")) {
         const auto& list = (*doll)["listDecoreSprites"];
         if (list.is_array())
             for (auto& cat : list) {
@@ -99,19 +99,19 @@ DollArtSet DollArtSet::load(engine::Resources& resources) {
         else
             engine::Log::error("DollConfig: no listDecoreSprites array");
     }
-    if (auto arms = resources.loadJson("ArmsConfig")) {
+    if (auto arms = resources.loadJson("catalogue/ArmsConfig")) {
         set.listArmsBottom = parseArms((*arms)["listArmsBottom"]);
         set.listArmsTop = parseArms((*arms)["listArmsTop"]);
         if ((*arms)["listSkinColors"].is_array())
             for (auto& c : (*arms)["listSkinColors"])
                 if (c.is_string()) set.listSkinColors.push_back(parseHex(c.get<std::string>()));
     }
-    if (auto icons = resources.loadJson("DecoreIconConfig")) {
+    if (auto icons = resources.loadJson("catalogue/DecoreIconConfig")) {
         if ((*icons)["listIcons"].is_array())
             for (auto& i : (*icons)["listIcons"])
                 if (i.is_string()) set.icons.push_back(i.get<std::string>());
     }
-    if (auto avail = resources.loadJson("ListItemAvailable")) {
+    if (auto avail = resources.loadJson("catalogue/ListItemAvailable")) {
         const auto& lists = (*avail)["listItemsInfo"];
         if (lists.is_array())
             for (auto& l : lists) {

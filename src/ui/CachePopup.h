@@ -11,7 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
-class AnimationPopup;
+#include "ui/AnimationPopup.h"
 
 class CachePopup : public engine::Component {
     PD_COMPONENT(CachePopup)

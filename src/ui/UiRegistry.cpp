@@ -4,6 +4,9 @@
 #include "engine/render/Image.h"
 #include "ui/AnimationPopup.h"
 #include "ui/CachePopup.h"
+#include "ui/HomeController.h"
+#include "ui/MainButtonBridge.h"
+#include "ui/PlaceholderPopup.h"
 
 void registerUiComponents(engine::ComponentRegistry& r) {
     r.type<AnimationPopup>()
@@ -24,4 +27,22 @@ void registerUiComponents(engine::ComponentRegistry& r) {
         .handler("OnHide", &CachePopup::OnHide)
         .handler("OnShow", &CachePopup::OnShow)
         .handler("ForceDestroy", &CachePopup::ForceDestroy);
+    r.type<PlaceholderPopup>()
+        .field("title", &PlaceholderPopup::title)
+        .field("message", &PlaceholderPopup::message)
+        .field("icon", &PlaceholderPopup::icon)
+        .handler("Close", &PlaceholderPopup::Close);
+    r.type<MainButtonBridge>()
+        .handler("OnWardrobeTapped", &MainButtonBridge::OnWardrobeTapped)
+        .handler("OnHalloweenTapped", &MainButtonBridge::OnHalloweenTapped)
+        .handler("OnQuestTapped", &MainButtonBridge::OnQuestTapped)
+        .handler("OnStoreTapped", &MainButtonBridge::OnStoreTapped)
+        .handler("OnSigninTapped", &MainButtonBridge::OnSigninTapped)
+        .handler("OnSpinTapped", &MainButtonBridge::OnSpinTapped)
+        .handler("OnRewardTapped", &MainButtonBridge::OnRewardTapped)
+        .handler("OnGalleryTapped", &MainButtonBridge::OnGalleryTapped)
+        .handler("OnPaintTapped", &MainButtonBridge::OnPaintTapped);
+    r.handler<HomeController>("OnCharacterTapped", &HomeController::OnCharacterTapped);
+    r.handler<HomeController>("OnDollMakerTapped", &HomeController::OnDollMakerTapped);
+    r.handler<HomeController>("OnBattleTapped", &HomeController::OnBattleTapped);
 }

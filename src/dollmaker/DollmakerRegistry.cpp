@@ -1,0 +1,54 @@
+#include "dollmaker/DollmakerRegistry.h"
+
+#include "dollmaker/DollDecoreController.h"
+#include "dollmaker/DollDecorePage.h"
+#include "dollmaker/DollImage.h"
+#include "dollmaker/DollSkinController.h"
+#include "dollmaker/ItemButton.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/render/Image.h"
+
+void registerDollmakerComponents(engine::ComponentRegistry& r) {
+    r.type<DollImage>();
+    r.type<ItemButton>()
+        .field("unlockCondition", &ItemButton::unlockCondition)
+        .field("isNoneItem", &ItemButton::isNoneItem)
+        .field("decoreId", &ItemButton::decoreId)
+        .field("decoreItemIndex", &ItemButton::decoreItemIndex)
+        .field("objSelectedBG", &ItemButton::objSelectedBG)
+        .field("objSelectedChecked", &ItemButton::objSelectedChecked)
+        .field("objAdIcon", &ItemButton::objAdIcon)
+        .field("objNewTag", &ItemButton::objNewTag)
+        .field("image", &ItemButton::image)
+        .handler("OnClick", &ItemButton::OnClick);
+    r.type<DollDecorePage>().field("itemButtons", &DollDecorePage::itemButtons).field("isBattle", &DollDecorePage::isBattle);
+    r.type<DollDecoreController>()
+        .field("decoreScrollHolder", &DollDecoreController::decoreScrollHolder)
+        .field("characterTransform", &DollDecoreController::characterTransform)
+        .field("zoomScale", &DollDecoreController::zoomScale)
+        .field("normalScale", &DollDecoreController::normalScale)
+        .field("zoomPositionY", &DollDecoreController::zoomPositionY)
+        .field("normalPositionY", &DollDecoreController::normalPositionY)
+        .field("listZoomIndex", &DollDecoreController::listZoomIndex)
+        .handler("OnDecoreTabClicked", &DollDecoreController::OnDecoreTabClicked)
+        .handler("OnClear", &DollDecoreController::OnClear)
+        .handler("RefreshCurrentPage", &DollDecoreController::RefreshCurrentPage);
+    r.type<DollSkinController>()
+        .field("isBattle", &DollSkinController::isBattle)
+        .handler("OnUndoDecore", &DollSkinController::OnUndoDecore)
+        .handler("OnRandomSkin", &DollSkinController::OnRandomSkin)
+        .handler("ClearSkinDecore", &DollSkinController::ClearSkinDecore)
+        .handler("OnLayerOrderTapped", &DollSkinController::OnLayerOrderTapped)
+        .handler("SaveCurrentCharacter", &DollSkinController::SaveCurrentCharacter)
+        .handler("OnBackToHomeTapped", &DollSkinController::OnBackToHomeTapped)
+        .handler("OnBackTapped", &DollSkinController::OnBackTapped)
+        .handler("LoadImageScene", &DollSkinController::LoadImageScene)
+        .handler("OnFeatureShowAfterSave", &DollSkinController::OnFeatureShowAfterSave)
+        .handler("OnCancelOpenFeature", &DollSkinController::OnCancelOpenFeature)
+        .handler("OnWardrobeTapped", &DollSkinController::OnWardrobeTapped)
+        .handler("OnQuestTapped", &DollSkinController::OnQuestTapped)
+        .handler("OnGalleryTapped", &DollSkinController::OnGalleryTapped)
+        .handler("ApplyTryData", &DollSkinController::ApplyTryData)
+        .handler("CreateNewDoll", &DollSkinController::CreateNewDoll)
+        .handler("OnPreviewTapped", &DollSkinController::OnPreviewTapped);
+}

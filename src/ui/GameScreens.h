@@ -1,0 +1,14 @@
+// Builders of the screens made in code: the popup hub under the persistent game manager, the
+// main menu (scene 3) and its HomeController.
+#pragma once
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+// The hub's canvas with one CachePopup slot per feature popup, under parent (the game manager).
+engine::GameObject* buildPopupHub(engine::Engine& engine, engine::GameObject* parent);
+void buildMainScene(engine::Engine& engine);
+// A root canvas laid out for phones and tablets (reference 1080 x 1920).
+engine::GameObject* makeScreenCanvas(engine::Engine& engine, const char* name, int sortingOrder = 0);
