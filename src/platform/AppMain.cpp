@@ -17,6 +17,10 @@
 #include "engine/driver/Driver.h"
 #include "platform/AppDisplay.h"
 #include "platform/DataFolder.h"
+#include "platform/LocalClock.h"
+#include "platform/desktop/DesktopGallery.h"
+#include "platform/desktop/DesktopUrlOpener.h"
+#include "platform/desktop/JsonlAnalyticsService.h"
 #include "platform/SqlitePrefStore.h"
 
 #ifndef PD_SOURCE_ASSETS
@@ -81,6 +85,12 @@ private:
     std::atomic<bool> eof_{false};
 };
 
+bool argvHasData(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--data") return true;
+    return false;
+}
+
 void answer(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
@@ -131,6 +141,21 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
         config.assetsDir / "layouts", config.assetsDir / "text", config.assetsDir / "catalogue", config.assetsDir}));
     auto input = std::make_shared<engine::InputQueue>();
     engine.setService(input);
+
+    // Desktop stand-ins for the phone's services.
+    const bool dataGiven = !config.dataDir.empty() && argvHasData(argc, argv);
+    engine.setService<AnalyticsService>(std::make_shared<JsonlAnalyticsService>(config.dataDir / "analytics.jsonl"));
+    // With --data (tests, portable runs) pictures stay in that folder; otherwise the user's Pictures.
+    engine.setService<Gallery>(dataGiven ? std::make_shared<DesktopGallery>(dataSubfolder("pictures"))
+                                         : std::make_shared<DesktopGallery>());
+    engine.setService<UrlOpener>(std::make_shared<DesktopUrlOpener>());
+    if (!config.now.empty()) {
+        engine::Engine* e = &engine;
+        engine.setService<LocalClock>(std::make_shared<StartedLocalClock>(
+            *parseLocalDateTime(config.now), [e] { return e->time().unscaledTime(); }));
+    } else {
+        engine.setService<LocalClock>(std::make_shared<SystemLocalClock>());
+    }
 
     // --- display (window or offscreen), then the game ------------------------------------
     AppDisplay display(engine, config);
