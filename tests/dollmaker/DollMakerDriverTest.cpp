@@ -21,8 +21,8 @@ TEST(DollMakerDriver, MakeAndSaveADoll) {
     ASSERT_EQ(game.send({{"cmd", "scene"}})["index"], 1);
 
     // The dress page is open: wear dress 2 (button 2 after the none button).
-    auto items = game.send({{"cmd", "find"}, {"handler", "ItemButton.OnClick"}});
-    ASSERT_GE(items["paths"].size(), 3u);
+    auto items = game.send({{"cmd", "find"}, {"component", "ItemButton"}});
+    ASSERT_GE(items["paths"].size(), 3u) << items.dump();
     EXPECT_EQ(game.send({{"cmd", "tap"}, {"path", items["paths"][2]}})["reached"], true);
     game.send({{"cmd", "advance"}, {"frames", 2}});
     // Hats tab (14), then a hat.
