@@ -319,6 +319,7 @@ void registerWidgets(ComponentRegistry& r) {
         auto b = r.type<SnapScrollList>();
         scrollFields(b);
         b.field("snapSpeed", &SnapScrollList::snapSpeed).field("flickSpeed", &SnapScrollList::flickSpeed);
+        b.field("flickTime", &SnapScrollList::flickTime).field("flickDistance", &SnapScrollList::flickDistance);
     }
     {
         auto b = r.type<EventTrigger>();

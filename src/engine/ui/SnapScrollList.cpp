@@ -70,6 +70,8 @@ void SnapScrollList::onBeginDrag(PointerEventData& e) {
     snapping_ = false;
     dragStartIndex_ = centeredIndex();
     ScrollView::onBeginDrag(e);
+    dragStartTime_ = engine().time().unscaledTime();
+    if (content) dragStartPos_ = axis() == 0 ? content->transform().anchoredPosition().x : content->transform().anchoredPosition().y;
     onMoveStarted.invoke();
 }
 
@@ -78,8 +80,14 @@ void SnapScrollList::afterRelease() {
     if (n == 0) return;
     int index = centeredIndex();
     const float v = axis() == 0 ? velocity_.x : velocity_.y;
-    // Content moving left (negative velocity) brings the next page in.
-    if (std::fabs(v) >= flickSpeed && index == dragStartIndex_) index += v < 0 ? 1 : -1;
+    const float pos = axis() == 0 ? content->transform().anchoredPosition().x : content->transform().anchoredPosition().y;
+    const float moved = pos - dragStartPos_;
+    const bool quick = engine().time().unscaledTime() - dragStartTime_ <= flickTime && std::fabs(moved) >= flickDistance;
+    // Content moving left / down the axis (negative) brings the next page in.
+    if (index == dragStartIndex_) {
+        if (quick) index += moved < 0 ? 1 : -1;
+        else if (std::fabs(v) >= flickSpeed) index += v < 0 ? 1 : -1;
+    }
     goToPage(index, true);
 }
 

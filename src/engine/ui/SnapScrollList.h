@@ -15,6 +15,8 @@ public:
 
     float snapSpeed = 12;     // 1/s: the share of the remaining distance covered per second grows with it
     float flickSpeed = 400;   // canvas units per second that count as a flick to the next page
+    float flickTime = 0.3f;   // a drag shorter than this (seconds)...
+    float flickDistance = 20; // ...and longer than this (canvas units) is a flick too
     UiEvent<int> onPageCentered;
     UiEvent<> onMoveStarted;
 
@@ -32,7 +34,8 @@ public:
 
 protected:
     SnapScrollList(const SnapScrollList& o)
-        : ScrollView(o), snapSpeed(o.snapSpeed), flickSpeed(o.flickSpeed) {}
+        : ScrollView(o), snapSpeed(o.snapSpeed), flickSpeed(o.flickSpeed), flickTime(o.flickTime),
+          flickDistance(o.flickDistance) {}
     void afterRelease() override;
     bool controlsMotion() const override { return snapping_; }
 
@@ -45,6 +48,8 @@ private:
     bool snapping_ = false;
     int target_ = -1;
     int dragStartIndex_ = 0;
+    double dragStartTime_ = 0;
+    float dragStartPos_ = 0;
 };
 
 }  // namespace engine
