@@ -14,6 +14,7 @@ ParticleBurst::ParticleBurst() { setRaycastTarget(false); }
 ParticleBurst::ParticleBurst(ParticleSettings settings) : ParticleBurst() { settings_ = std::move(settings); }
 
 void ParticleBurst::play() {
+    pendingPlay_ = false;
     emitting_ = true;
     finishedReported_ = false;
     burstTime_ = 0;
@@ -25,9 +26,13 @@ void ParticleBurst::play() {
     }
 }
 
-void ParticleBurst::stop() { emitting_ = false; }
+void ParticleBurst::stop() {
+    pendingPlay_ = false;
+    emitting_ = false;
+}
 
 void ParticleBurst::clear() {
+    pendingPlay_ = false;
     emitting_ = false;
     particles_.clear();
     setDirty();
@@ -97,11 +102,10 @@ void ParticleBurst::simulate(float dt) {
     }
 }
 
-void ParticleBurst::onEnable() {
-    if (playOnEnable_) play();
-}
+void ParticleBurst::onEnable() { pendingPlay_ = playOnEnable_; }
 
 void ParticleBurst::update() {
+    if (pendingPlay_) play();
     const Time& t = engine().time();
     simulate(unscaledTime_ ? t.unscaledDeltaTime() : t.deltaTime());
 }

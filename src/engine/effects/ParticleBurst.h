@@ -50,7 +50,8 @@ public:
     const ParticleSettings& settings() const { return settings_; }
     void setSettings(ParticleSettings s) { settings_ = std::move(s); }
 
-    // Starts a burst (again); played automatically on enable when playOnEnable().
+    // Starts a burst (again). With playOnEnable() (the default) each enable starts one at the
+    // next update, so settings made right after addComponent still apply.
     void play();
     // Stops emitting; particles in flight finish their lives.
     void stop();
@@ -93,6 +94,7 @@ private:
     bool destroyWhenDone_ = false;
     bool unscaledTime_ = false;
     bool finishedReported_ = true;
+    bool pendingPlay_ = false;
     float burstTime_ = 0;   // seconds since the current burst started
     int burstEmitted_ = 0;  // particles of the current burst out so far
     std::function<void()> onFinished_;
