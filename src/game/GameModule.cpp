@@ -2,10 +2,15 @@
 
 #include "core/CoreModule.h"
 #include "core/GameManagerData.h"
+#include "decoration/DecoreSceneBuilder.h"
+#include "decoration/DecoreSceneController.h"
+#include "decoration/ShareSheet.h"
 #include "dollmaker/CharacterScene.h"
 #include "dollmaker/DollmakerRegistry.h"
 #include "engine/Engine.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "platform/DataFolder.h"
+#include "platform/UrlOpener.h"
 #include "ui/DevAdPolicy.h"
 #include "ui/GameScreens.h"
 #include "ui/UiRegistry.h"
@@ -18,6 +23,18 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
     registerUiComponents(*engine.service<engine::ComponentRegistry>());
     registerDollmakerComponents(*engine.service<engine::ComponentRegistry>());
     installDevAdPolicy(engine);
+    // Decoration scene: its components, the share sheet (the system opener on the desktop) and
+    // the cache folder that shared pictures go to.
+    registerDecorationComponents(*engine.service<engine::ComponentRegistry>());
+    if (!engine.service<DecorePaths>())
+        engine.setService(std::make_shared<DecorePaths>(DecorePaths{platform::dataSubfolder("cache")}));
+    if (!engine.service<IShareSheet>()) {
+        auto sheet = std::make_shared<OpenerShareSheet>(engine.service<platform::UrlOpener>());
+        sheet->problem = [](const std::string& message) {
+            if (auto* scene = DecoreSceneController::instance()) scene->ShowShareProblem(message);
+        };
+        engine.setService<IShareSheet>(sheet);
+    }
     // Scene contents arrive with the subsystems; until then every scene is an empty root.
     const char* names[] = {"Splash", "Character", "Decore", "Main", "Battle"};
     for (int i = 0; i < 5; ++i) {
@@ -29,6 +46,7 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
                 if (gm && !gm->gameObject()->find("PopupHub")) buildPopupHub(e, gm->gameObject());
             }
             if (i == 1) buildCharacterScene(e);
+            if (i == 2) DecoreSceneBuilder::Build(e);
             if (i == 3) buildMainScene(e);
         });
     }
