@@ -100,6 +100,19 @@ TEST_F(ButtonTest, PressTintMultipliesTheColourCodeGaveTheGraphic) {
     EXPECT_EQ(img->color(), (Color{1, 0, 0, 1}));
 }
 
+TEST_F(ButtonTest, ToggleShowsItsCheckmarkOnlyWhileOn) {
+    auto* go = box(root(), "T", {0, 0, 100, 100});
+    auto* check = box(go, "Check", {10, 10, 80, 80})->getComponent<Image>();
+    check->setRaycastTarget(false);
+    auto* t = go->addComponent<Toggle>();
+    t->graphic = check;
+    t->setIsOn(false, false);  // already off: the checkmark set afterwards must still hide
+    EXPECT_FALSE(check->enabled());
+    tap({50, 50});
+    EXPECT_TRUE(t->isOn());
+    EXPECT_TRUE(check->enabled());
+}
+
 TEST_F(ButtonTest, ToggleGroupKeepsOneOn) {
     auto* groupObj = rectAt(root(), "Group", {0, 0, 1000, 1000});
     auto* group = groupObj->addComponent<ToggleGroup>();

@@ -48,7 +48,10 @@ void Toggle::showCheckmark() {
 }
 
 void Toggle::setIsOn(bool on, bool notify) {
-    if (isOn_ == on) return;
+    if (isOn_ == on) {
+        showCheckmark();  // the checkmark may have been attached since
+        return;
+    }
     // The last one on in a group that needs one stays on.
     if (!on && group_ && !group_->allowSwitchOff && group_->isActiveAndEnabled()) {
         const auto active = group_->activeToggles();
