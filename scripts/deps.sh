@@ -24,3 +24,9 @@ pd_ensure_packages() {
     exit 1
   fi
 }
+
+# ccache shares objects between clones of the repository (CI builds a fresh clone each time):
+# paths are hashed relative to the repository root.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-5G}"
