@@ -8,8 +8,8 @@ namespace engine {
 
 namespace {
 float fitted(const GameObject& obj, int axis, ContentSizeFitter::FitMode mode) {
-    return mode == ContentSizeFitter::FitMode::MinSize ? LayoutUtility::minSize(obj, axis)
-                                                       : LayoutUtility::preferredSize(obj, axis);
+    const LayoutSizes s = LayoutUtility::sizes(obj, axis);
+    return mode == ContentSizeFitter::FitMode::MinSize ? s.min : s.preferred;
 }
 }  // namespace
 

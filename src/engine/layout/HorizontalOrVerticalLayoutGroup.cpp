@@ -21,9 +21,10 @@ void HorizontalOrVerticalLayoutGroup::childSizes(const GameObject& child, int ax
             min = preferred = axisOf(child.transform().size(), axis);
         flexible = 0;
     } else {
-        min = LayoutUtility::minSize(child, axis);
-        preferred = LayoutUtility::preferredSize(child, axis);
-        flexible = LayoutUtility::flexibleSize(child, axis);
+        const LayoutSizes s = LayoutUtility::sizes(child, axis);
+        min = s.min;
+        preferred = s.preferred;
+        flexible = s.flexible;
     }
     if (forceExpands(axis)) flexible = std::max(flexible, 1.0f);
 }

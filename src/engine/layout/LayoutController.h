@@ -12,14 +12,12 @@
 
 namespace engine {
 
-// Mixes values into a 64-bit fingerprint (FNV-1a over the bytes).
+// Mixes values into a 64-bit fingerprint (one multiply-xorshift step per value).
 class Fingerprint {
 public:
     Fingerprint& add(uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h_ ^= (v >> (i * 8)) & 0xff;
-            h_ *= 1099511628211ull;
-        }
+        h_ = (h_ ^ v) * 0x9E3779B97F4A7C15ull;
+        h_ ^= h_ >> 29;
         return *this;
     }
     Fingerprint& add(float f) {

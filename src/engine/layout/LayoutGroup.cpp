@@ -27,10 +27,10 @@ uint64_t LayoutGroup::fingerprint() const {
         f.add(ct.pivot());
         if (readsChildSizes()) {
             f.add(ct.size());
-            for (int axis = 0; axis < 2; ++axis)
-                f.add(LayoutUtility::minSize(*ch, axis))
-                    .add(LayoutUtility::preferredSize(*ch, axis))
-                    .add(LayoutUtility::flexibleSize(*ch, axis));
+            for (int axis = 0; axis < 2; ++axis) {
+                const LayoutSizes s = LayoutUtility::sizes(*ch, axis);
+                f.add(s.min).add(s.preferred).add(s.flexible);
+            }
         }
     }
     return f.value();

@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/layout/LayoutGroup.h"
+#include "engine/ui/ComponentRoles.h"
 
 namespace engine {
 
@@ -12,15 +13,21 @@ namespace {
 
 bool hasController(const GameObject& obj) {
     for (auto& c : obj.components())
-        if (auto* lc = dynamic_cast<LayoutController*>(c.get()); lc && lc->isActiveAndEnabled()) return true;
+        if ((roles::of(*c) & roles::kLayoutController) && c->isActiveAndEnabled()) return true;
     return false;
+}
+
+template <class T>
+T* enabledWithRole(const GameObject& obj, roles::Role role) {
+    for (auto& c : obj.components())
+        if ((roles::of(*c) & role) && c->isActiveAndEnabled()) return static_cast<T*>(c.get());
+    return nullptr;
 }
 
 // The topmost object of the chain of layout controllers that obj's size depends on.
 GameObject* chainRoot(GameObject* obj) {
     while (GameObject* p = obj->parent()) {
-        auto* g = p->getComponent<LayoutGroup>();
-        if (!g || !g->isActiveAndEnabled()) break;
+        if (!enabledWithRole<LayoutGroup>(*p, roles::kLayoutGroup)) break;
         obj = p;
     }
     return obj;
@@ -34,11 +41,11 @@ int depthOf(const GameObject* obj) {
 
 void applyTree(GameObject& obj, int axis, size_t& count) {
     // The fitter sizes the object first, then its group places the children in that size.
-    if (auto* f = obj.getComponent<ContentSizeFitter>(); f && f->isActiveAndEnabled()) {
+    if (auto* f = enabledWithRole<ContentSizeFitter>(obj, roles::kSizeFitter)) {
         f->applyLayout(axis);
         ++count;
     }
-    if (auto* g = obj.getComponent<LayoutGroup>(); g && g->isActiveAndEnabled()) {
+    if (auto* g = enabledWithRole<LayoutGroup>(obj, roles::kLayoutGroup)) {
         g->applyLayout(axis);
         ++count;
     }
@@ -48,8 +55,10 @@ void applyTree(GameObject& obj, int axis, size_t& count) {
 
 void recordFingerprints(GameObject& obj) {
     for (auto& c : obj.components())
-        if (auto* lc = dynamic_cast<LayoutController*>(c.get()); lc && lc->isActiveAndEnabled())
+        if ((roles::of(*c) & roles::kLayoutController) && c->isActiveAndEnabled()) {
+            auto* lc = static_cast<LayoutController*>(c.get());
             lc->lastFingerprint = lc->fingerprint();
+        }
     for (auto& ch : obj.children())
         if (ch->activeInHierarchy() && hasController(*ch)) recordFingerprints(*ch);
 }
@@ -69,7 +78,8 @@ void LayoutRebuilder::onPhase(FramePhase phase) {
 }
 
 void LayoutRebuilder::onComponentDestroyed(Component& c) {
-    if (auto* lc = dynamic_cast<LayoutController*>(&c)) remove(lc);
+    if (roles::of(c) & roles::kLayoutController) remove(static_cast<LayoutController*>(&c));
+    roles::forget(c);
 }
 
 void LayoutRebuilder::add(LayoutController* c) {

@@ -3,50 +3,64 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
-#include "engine/layout/LayoutContent.h"
 #include "engine/layout/LayoutElement.h"
 #include "engine/layout/LayoutGroup.h"
+#include "engine/render/Graphic.h"
+#include "engine/ui/ComponentRoles.h"
 
 namespace engine::LayoutUtility {
 
 namespace {
 
-enum class Kind { Min, Preferred, Flexible };
+struct Sources {
+    LayoutGroup* group = nullptr;
+    const Graphic* graphic = nullptr;
+    const LayoutElement* element = nullptr;
+};
 
-float contentValue(const GameObject& obj, int axis, Kind kind) {
-    float v = 0;
-    if (auto* g = obj.getComponent<LayoutGroup>(); g && g->enabled()) {
-        g->calculateLayout(axis);
-        v = kind == Kind::Min ? g->totalMinSize(axis)
-                              : kind == Kind::Preferred ? g->totalPreferredSize(axis) : g->totalFlexibleSize(axis);
+Sources sourcesOf(const GameObject& obj) {
+    Sources s;
+    for (auto& c : obj.components()) {
+        const uint16_t r = roles::of(*c);
+        if (!r || !c->enabled()) continue;
+        if ((r & roles::kLayoutGroup) && !s.group) s.group = static_cast<LayoutGroup*>(c.get());
+        if ((r & roles::kGraphic) && !s.graphic) s.graphic = static_cast<const Graphic*>(c.get());
+        if ((r & roles::kLayoutElement) && !s.element) s.element = static_cast<const LayoutElement*>(c.get());
     }
-    if (kind != Kind::Flexible) {
-        if (auto content = contentSize(obj, axis)) v = std::max(v, kind == Kind::Min ? content->min : content->preferred);
-    }
-    return v;
+    return s;
 }
 
-float value(const GameObject& obj, int axis, Kind kind) {
-    float v = contentValue(obj, axis, kind);
-    if (auto* e = obj.getComponent<LayoutElement>(); e && e->enabled()) {
-        const float o = kind == Kind::Min ? e->minSize(axis)
-                                          : kind == Kind::Preferred ? e->preferredSize(axis) : e->flexibleSize(axis);
-        if (o >= 0) v = o;
-    }
-    return v;
+void override(float& v, float o) {
+    if (o >= 0) v = o;
 }
 
 }  // namespace
 
-float minSize(const GameObject& obj, int axis) { return value(obj, axis, Kind::Min); }
-float preferredSize(const GameObject& obj, int axis) {
-    return std::max(value(obj, axis, Kind::Min), value(obj, axis, Kind::Preferred));
+LayoutSizes sizes(const GameObject& obj, int axis) {
+    const Sources s = sourcesOf(obj);
+    LayoutSizes out;
+    if (s.group) {
+        s.group->calculateLayout(axis);
+        out = {s.group->totalMinSize(axis), s.group->totalPreferredSize(axis), s.group->totalFlexibleSize(axis)};
+    }
+    if (s.graphic) out.preferred = std::max(out.preferred, axisOf(s.graphic->preferredSize(), axis));
+    if (s.element) {
+        override(out.min, s.element->minSize(axis));
+        override(out.preferred, s.element->preferredSize(axis));
+        override(out.flexible, s.element->flexibleSize(axis));
+    }
+    out.preferred = std::max(out.min, out.preferred);
+    return out;
 }
-float flexibleSize(const GameObject& obj, int axis) { return value(obj, axis, Kind::Flexible); }
+
+float minSize(const GameObject& obj, int axis) { return sizes(obj, axis).min; }
+float preferredSize(const GameObject& obj, int axis) { return sizes(obj, axis).preferred; }
+float flexibleSize(const GameObject& obj, int axis) { return sizes(obj, axis).flexible; }
 
 bool participates(const GameObject& obj) {
     if (!obj.activeSelf() || !obj.transform().isRect()) return false;
-    if (auto* e = obj.getComponent<LayoutElement>(); e && e->enabled() && e->ignoreLayout) return false;
+    if (auto* e = roles::find<LayoutElement>(obj, roles::kLayoutElement); e && e->enabled() && e->ignoreLayout)
+        return false;
     return true;
 }
 

@@ -3,12 +3,21 @@
 // (from its children), a label's text, an image's sprite; a LayoutElement value >= 0 overrides.
 #pragma once
 
+#include "engine/layout/LayoutTypes.h"
+
 namespace engine {
 
 class GameObject;
 class Transform;
 
+struct LayoutSizes {
+    float min = 0, preferred = 0, flexible = 0;
+};
+
 namespace LayoutUtility {
+
+// All three at once (one look at the object's components).
+LayoutSizes sizes(const GameObject& obj, int axis);
 
 float minSize(const GameObject& obj, int axis);
 float preferredSize(const GameObject& obj, int axis);  // never below minSize

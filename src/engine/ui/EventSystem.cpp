@@ -6,6 +6,8 @@
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/RectMask.h"
+#include "engine/ui/ComponentRoles.h"
 
 namespace engine {
 
@@ -17,16 +19,16 @@ struct Layer {
     size_t seq;
 };
 
-bool isLayerCanvas(const Canvas& c) { return c.isActiveAndEnabled() && (c.isRootCanvas() || c.overrideSorting()); }
-
 Canvas* enabledCanvas(const GameObject& obj) {
-    auto* c = obj.getComponent<Canvas>();
+    if (!(roles::onObject(obj) & roles::kCanvas)) return nullptr;
+    auto* c = roles::find<Canvas>(obj, roles::kCanvas);
     return c && c->isActiveAndEnabled() ? c : nullptr;
 }
 
 void collectLayers(GameObject& obj, std::vector<Layer>& out) {
     if (!obj.activeInHierarchy()) return;
-    if (Canvas* c = enabledCanvas(obj); c && isLayerCanvas(*c)) out.push_back({c, c->sortingOrder(), out.size()});
+    if (Canvas* c = enabledCanvas(obj); c && (c->isRootCanvas() || c->overrideSorting()))
+        out.push_back({c, c->sortingOrder(), out.size()});
     for (auto& ch : obj.children()) collectLayers(*ch, out);
 }
 
@@ -37,19 +39,67 @@ bool ancestorsReceiveTaps(const GameObject& obj) {
     return true;
 }
 
-// Graphics of one canvas layer in drawing order; nested layers and tap-less canvases are skipped.
-void collectGraphics(GameObject& obj, bool isLayerRoot, std::vector<Graphic*>& out) {
+struct Candidate {
+    Graphic* graphic;
+    Rect clip;  // screen px
+    bool clipped;
+};
+
+struct Walk {
+    bool blocks = true;
+    Rect clip{};
+    bool clipped = false;
+};
+
+// Graphics of one canvas layer in drawing order with the clip and blocking of the groups and
+// masks above each; nested layers and tap-less canvases are skipped.
+void collectGraphics(GameObject& obj, bool isLayerRoot, Walk walk, std::vector<Candidate>& out) {
     if (!obj.activeInHierarchy()) return;
-    if (!isLayerRoot) {
+    const uint16_t r = roles::onObject(obj);
+    if (!isLayerRoot && (r & roles::kCanvas)) {
         if (Canvas* c = enabledCanvas(obj)) {
             if (c->overrideSorting()) return;  // its own layer
             if (!c->receivesTaps()) return;
         }
     }
-    for (auto& comp : obj.components())
-        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g && g->isActiveAndEnabled() && g->raycastTarget())
-            out.push_back(g);
-    for (auto& ch : obj.children()) collectGraphics(*ch, false, out);
+    if (r & roles::kCanvasGroup) {
+        for (auto& comp : obj.components()) {
+            if (!(roles::of(*comp) & roles::kCanvasGroup) || !comp->enabled()) continue;
+            auto* g = static_cast<CanvasGroup*>(comp.get());
+            walk.blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : walk.blocks && g->blocksRaycasts();
+        }
+    }
+    if (!walk.blocks) return;  // nothing below can be hit
+    if (r & roles::kGraphic) {
+        for (auto& comp : obj.components()) {
+            if (!(roles::of(*comp) & roles::kGraphic)) continue;
+            auto* g = static_cast<Graphic*>(comp.get());
+            if (g->isActiveAndEnabled() && g->raycastTarget()) out.push_back({g, walk.clip, walk.clipped});
+        }
+    }
+    if (r & roles::kRectMask) {
+        for (auto& comp : obj.components()) {
+            if (!(roles::of(*comp) & roles::kRectMask) || !comp->enabled()) continue;
+            const Rect m = static_cast<RectMask*>(comp.get())->screenRect();
+            walk.clip = walk.clipped ? Rect::intersect(walk.clip, m) : m;
+            walk.clipped = true;
+        }
+    }
+    for (auto& ch : obj.children()) collectGraphics(*ch, false, walk, out);
+}
+
+// The blocking and clipping that the objects above a layer's canvas put on it.
+Walk walkAbove(const GameObject& obj) {
+    Walk w;
+    w.blocks = obj.parent() ? CanvasGroup::blocksRaycasts(*obj.parent()) : true;
+    for (const GameObject* o = obj.parent(); o; o = o->parent()) {
+        auto* m = roles::find<RectMask>(*o, roles::kRectMask);
+        if (!m || !m->enabled()) continue;
+        const Rect r = m->screenRect();
+        w.clip = w.clipped ? Rect::intersect(w.clip, r) : r;
+        w.clipped = true;
+    }
+    return w;
 }
 
 }  // namespace
@@ -59,33 +109,42 @@ Vec2 PointerEventData::positionOn(const Canvas& canvas) const {
     return (root ? root : &canvas)->screenToCanvas(position);
 }
 
-std::vector<RaycastHit> EventSystem::raycastAll(Vec2 screenPx) const {
+std::vector<RaycastHit> EventSystem::raycastImpl(Vec2 screenPx, bool firstOnly) const {
     std::vector<Layer> layers;
     engine_.forEachRoot([&](GameObject& r) { collectLayers(r, layers); });
     std::sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) {
         return a.order != b.order ? a.order > b.order : a.seq > b.seq;
     });
     std::vector<RaycastHit> hits;
-    std::vector<Graphic*> graphics;
+    std::vector<Candidate> candidates;
     for (const Layer& layer : layers) {
-        if (!layer.canvas->receivesTaps() || !ancestorsReceiveTaps(*layer.canvas->gameObject())) continue;
-        graphics.clear();
-        collectGraphics(*layer.canvas->gameObject(), true, graphics);
+        GameObject& layerObj = *layer.canvas->gameObject();
+        if (!layer.canvas->receivesTaps() || !ancestorsReceiveTaps(layerObj)) continue;
+        candidates.clear();
+        collectGraphics(layerObj, true, walkAbove(layerObj), candidates);
         Canvas* root = layer.canvas->rootCanvas();
-        for (auto it = graphics.rbegin(); it != graphics.rend(); ++it) {
-            Graphic* g = *it;
-            if (!CanvasGroup::blocksRaycasts(*g->gameObject())) continue;
-            if (!g->containsScreenPoint(screenPx)) continue;
-            hits.push_back({g->gameObject(), g, root ? root : layer.canvas});
+        if (!root) root = layer.canvas;
+        const Vec2 world = root->screenToCanvas(screenPx);
+        for (auto it = candidates.rbegin(); it != candidates.rend(); ++it) {
+            if (it->clipped && !it->clip.contains(screenPx)) continue;
+            Graphic* g = it->graphic;
+            const Vec2 local = g->transform().inverseTransformPoint(world);
+            if (!g->rect().contains(local)) continue;
+            hits.push_back({g->gameObject(), g, root});
+            if (firstOnly) return hits;
         }
     }
     return hits;
 }
 
+std::vector<RaycastHit> EventSystem::raycastAll(Vec2 screenPx) const { return raycastImpl(screenPx, false); }
+
 RaycastHit EventSystem::raycast(Vec2 screenPx) const {
-    auto all = raycastAll(screenPx);
-    return all.empty() ? RaycastHit{} : all.front();
+    auto hits = raycastImpl(screenPx, true);
+    return hits.empty() ? RaycastHit{} : hits.front();
 }
+
+void EventSystem::onComponentDestroyed(Component& c) { roles::forget(c); }
 
 void EventSystem::onPhase(FramePhase phase) {
     if (phase != FramePhase::Input) return;
@@ -189,7 +248,6 @@ void EventSystem::pointerMove(const InputEvent& e) {
                                [](BeginDragHandler& h, PointerEventData& ev) { h.onBeginDrag(ev); });
     }
     if (d.dragging) {
-        d.hit = raycast(e.position).object;
         send<DragHandler>(d.pointerDrag.get(), d, [](DragHandler& h, PointerEventData& ev) { h.onDrag(ev); });
     }
 }

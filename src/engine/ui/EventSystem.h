@@ -38,6 +38,7 @@ public:
     explicit EventSystem(Engine& engine) : engine_(engine) {}
 
     void onPhase(FramePhase phase) override;
+    void onComponentDestroyed(Component& c) override;
     // Handles one event now (the Input phase does this for every queued event).
     void processEvent(const InputEvent& e);
 
@@ -77,6 +78,7 @@ private:
         Handle<GameObject> clickTarget;
         bool wentDown = false, wentUp = false;
     };
+    std::vector<RaycastHit> raycastImpl(Vec2 screenPx, bool firstOnly) const;
     void pointerDown(const InputEvent& e);
     void pointerMove(const InputEvent& e);
     void pointerUp(const InputEvent& e);

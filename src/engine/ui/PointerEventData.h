@@ -22,7 +22,7 @@ struct PointerEventData {
     bool dragging = false;
     Handle<GameObject> pointerPress;  // the object that took PointerDown
     Handle<GameObject> pointerDrag;   // the object receiving drag events
-    Handle<GameObject> hit;           // the topmost object under the pointer at this event
+    Handle<GameObject> hit;           // topmost object under the pointer at press, release, scroll
     EventSystem* eventSystem = nullptr;
 
     // The point in another canvas's units (a drag handler placing things on its own canvas).

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/CanvasGroup.h"
 #include "engine/render/Graphic.h"
+#include "engine/ui/ComponentRoles.h"
 #include "engine/ui/HandleRemap.h"
 
 namespace engine {
@@ -27,8 +28,24 @@ void Selectable::setInteractable(bool on) {
     refreshState();
 }
 
+namespace {
+// CanvasGroup::isInteractable, cheap enough for every button every frame.
+bool groupsAllow(const GameObject& obj) {
+    for (const GameObject* o = &obj; o; o = o->parent()) {
+        if (!(roles::onObject(*o) & roles::kCanvasGroup)) continue;
+        for (auto& c : o->components()) {
+            if (!(roles::of(*c) & roles::kCanvasGroup) || !c->enabled()) continue;
+            auto* g = static_cast<const CanvasGroup*>(c.get());
+            if (!g->interactable()) return false;
+            if (g->ignoreParentGroups()) return true;
+        }
+    }
+    return true;
+}
+}  // namespace
+
 bool Selectable::isInteractable() const {
-    return interactable_ && isActiveAndEnabled() && CanvasGroup::isInteractable(*gameObject());
+    return interactable_ && isActiveAndEnabled() && groupsAllow(*gameObject());
 }
 
 void Selectable::awake() {
