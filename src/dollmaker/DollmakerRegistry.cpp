@@ -1,10 +1,12 @@
 #include "dollmaker/DollmakerRegistry.h"
 
+#include "dollmaker/DollCell.h"
 #include "dollmaker/DollDecoreController.h"
 #include "dollmaker/DollDecorePage.h"
 #include "dollmaker/DollImage.h"
 #include "dollmaker/DollSkinController.h"
 #include "dollmaker/ItemButton.h"
+#include "dollmaker/TabScrollDoll.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/render/Image.h"
 
@@ -33,6 +35,13 @@ void registerDollmakerComponents(engine::ComponentRegistry& r) {
         .handler("OnDecoreTabClicked", &DollDecoreController::OnDecoreTabClicked)
         .handler("OnClear", &DollDecoreController::OnClear)
         .handler("RefreshCurrentPage", &DollDecoreController::RefreshCurrentPage);
+    r.type<DollCell>()
+        .field("isAddButton", &DollCell::isAddButton)
+        .handler("OnClick", &DollCell::OnClick)
+        .handler("OnEditSkin", &DollCell::OnEditSkin)
+        .handler("OnEdit", &DollCell::OnEdit)
+        .handler("OnDelete", &DollCell::OnDelete);
+    r.type<TabScrollDoll>().field("cellHolder", &TabScrollDoll::cellHolder).handler("LoadListCharacters", &TabScrollDoll::LoadListCharacters);
     r.type<DollSkinController>()
         .field("isBattle", &DollSkinController::isBattle)
         .handler("OnUndoDecore", &DollSkinController::OnUndoDecore)
