@@ -46,10 +46,17 @@ std::string readSprite(const nlohmann::json& j, int pageCount, SpriteInfo& s) {
     if (s.offsetY < 0 || s.offsetY + s.h > s.originalH) return "oy";
     if (!readArray(j, "pivot", s.pivot)) return "pivot";
     if (!readArray(j, "border", s.border)) return "border";
+    // Both optional: "scale" is the bake density, "downscale" the extra shrink to fit a page.
+    float scale = 1.0f, fit = 1.0f;
+    if (auto it = j.find("scale"); it != j.end()) {
+        if (!it->is_number() || it->get<float>() <= 0.f) return "scale";
+        scale = it->get<float>();
+    }
     if (auto it = j.find("downscale"); it != j.end()) {
         if (!it->is_number() || it->get<float>() <= 0.f) return "downscale";
-        s.downscale = it->get<float>();
+        fit = it->get<float>();
     }
+    s.downscale = scale * fit;
     return {};
 }
 
@@ -58,6 +65,8 @@ std::string readSprite(const nlohmann::json& j, int pageCount, SpriteInfo& s) {
 void SpriteAtlas::clear() {
     sprites_.clear();
     pages_.clear();
+    fastPages_.clear();
+    pageSizes_.clear();
     groups_.clear();
 }
 
@@ -110,6 +119,21 @@ bool SpriteAtlas::loadFromText(std::string_view text, const std::filesystem::pat
     if (auto g = root.find("pageGroups"); g != root.end() && g->is_array() && g->size() == pages_.size()) {
         for (std::size_t i = 0; i < pages_.size(); ++i)
             if ((*g)[i].is_string()) groups_[i] = (*g)[i].get<std::string>();
+    }
+    // Optional as well: without quick pages the renderer decodes the PNGs.
+    fastPages_.assign(pages_.size(), {});
+    if (auto f = root.find("fastPages"); f != root.end() && f->is_array() && f->size() == pages_.size()) {
+        for (std::size_t i = 0; i < pages_.size(); ++i)
+            if ((*f)[i].is_string() && !(*f)[i].get<std::string>().empty())
+                fastPages_[i] = folder / (*f)[i].get<std::string>();
+    }
+    pageSizes_.assign(pages_.size(), {0, 0});
+    if (auto z = root.find("pageSizes"); z != root.end() && z->is_array() && z->size() == pages_.size()) {
+        for (std::size_t i = 0; i < pages_.size(); ++i) {
+            const auto& e = (*z)[i];
+            if (e.is_array() && e.size() == 2 && e[0].is_number_integer() && e[1].is_number_integer())
+                pageSizes_[i] = {e[0].get<int>(), e[1].get<int>()};
+        }
     }
     sprites_.reserve(sprites->size());
     for (auto it = sprites->begin(); it != sprites->end(); ++it) {

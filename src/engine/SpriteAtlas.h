@@ -19,7 +19,10 @@ struct SpriteInfo {
     int originalW = 0, originalH = 0;          // the untrimmed canvas (layers of one doll share it)
     std::array<float, 2> pivot{0.5f, 0.5f};    // fraction of the original canvas, top-left origin
     std::array<int, 4> border{0, 0, 0, 0};     // nine-slice insets left, top, right, bottom
-    float downscale = 1.0f;                    // < 1 when baked smaller to fit a page: draw at 1/downscale
+    // Baked pixels per canvas unit: the bake scale (e.g. 0.5 for backgrounds) times any shrink
+    // to fit a page. Everything draws the sprite at 1/downscale of its pixel size, so the
+    // canvas-unit size never depends on how densely it was baked.
+    float downscale = 1.0f;
 };
 
 class SpriteAtlas {
@@ -34,6 +37,11 @@ public:
     const SpriteInfo* find(std::string_view name) const;
 
     const std::vector<std::filesystem::path>& pagePaths() const { return pages_; }
+    // The quick-loading copies of the pages (atlas_N.pdpage, see AtlasPageFile), parallel to
+    // pagePaths(); an empty path where the manifest names none (the PNG is read instead).
+    const std::vector<std::filesystem::path>& fastPagePaths() const { return fastPages_; }
+    // Page pixel sizes from the manifest, parallel to pagePaths(); {0, 0} where unknown.
+    const std::vector<std::array<int, 2>>& pageSizes() const { return pageSizes_; }
     // Top art folder each page holds ("doll", "ui"...), parallel to pagePaths(); a screen that only
     // draws one folder can decode just those pages.
     const std::vector<std::string>& pageGroups() const { return groups_; }
@@ -51,6 +59,8 @@ private:
     };
     std::unordered_map<std::string, SpriteInfo, NameHash, std::equal_to<>> sprites_;
     std::vector<std::filesystem::path> pages_;
+    std::vector<std::filesystem::path> fastPages_;
+    std::vector<std::array<int, 2>> pageSizes_;
     std::vector<std::string> groups_;
 };
 

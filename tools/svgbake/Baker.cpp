@@ -4,6 +4,7 @@
 #include "BakeConfig.h"
 #include "Image.h"
 #include "SvgRaster.h"
+#include "engine/render/AtlasPageFile.h"
 
 #include <nlohmann/json.hpp>
 
@@ -73,7 +74,7 @@ std::string groupOf(const std::string& name) {
 // Everything that decides the output besides file contents: options and the list of sprites.
 std::string inputSignature(const BakeOptions& opts, const std::vector<Source>& sources) {
     std::ostringstream s;
-    s << "svgbake 1 scale=" << opts.globalScale << "\n";
+    s << "svgbake 2 scale=" << opts.globalScale << "\n";
     for (const Source& src : sources) s << src.name << "\n";
     return s.str();
 }
@@ -147,6 +148,9 @@ nlohmann::json spriteJson(const Baked& b, const Placement& p) {
     j["oh"] = b.oh;
     j["pivot"] = {b.settings.pivot[0], b.settings.pivot[1]};
     const double px = b.scale * b.downscale;
+    // Pixels per SVG unit: the reader draws the sprite at 1/scale (and 1/downscale) of its pixels,
+    // so a background baked at half density still covers the whole screen.
+    if (b.scale != 1.0) j["scale"] = b.scale;
     j["border"] = nlohmann::json::array();
     for (double v : b.settings.border) j["border"].push_back(static_cast<int>(std::lround(v * px)));
     if (b.downscale < 1.0) j["downscale"] = b.downscale;
@@ -228,6 +232,12 @@ int bake(const BakeOptions& opts) {
             std::fprintf(stderr, "svgbake: %s: %s\n", file.string().c_str(), err.c_str());
             writeFailed = true;
         }
+        // The same pixels in the quick-loading form the game reads (the PNG is for people and tools).
+        const fs::path quick = outDir / ("atlas_" + std::to_string(page) + ".pdpage");
+        if (!engine::AtlasPageFile::writeFile(quick, img.width, img.height, img.pixels.data(), &err)) {
+            std::fprintf(stderr, "svgbake: %s\n", err.c_str());
+            writeFailed = true;
+        }
     });
     if (writeFailed) return 1;
 
@@ -236,8 +246,10 @@ int bake(const BakeOptions& opts) {
     manifest["pages"] = nlohmann::json::array();
     manifest["pageGroups"] = nlohmann::json::array();
     manifest["pageSizes"] = nlohmann::json::array();
+    manifest["fastPages"] = nlohmann::json::array();
     for (std::size_t p = 0; p < packed.pages.size(); ++p) {
         manifest["pages"].push_back("atlas_" + std::to_string(p) + ".png");
+        manifest["fastPages"].push_back("atlas_" + std::to_string(p) + ".pdpage");
         manifest["pageGroups"].push_back(packed.pages[p].group);
         manifest["pageSizes"].push_back({packed.pages[p].w, packed.pages[p].h});
     }
@@ -249,7 +261,9 @@ int bake(const BakeOptions& opts) {
     // Pages left over from an earlier, bigger bake would only confuse a reader.
     for (std::size_t p = packed.pages.size();; ++p) {
         const fs::path stale = outDir / ("atlas_" + std::to_string(p) + ".png");
-        if (!fs::remove(stale, ec)) break;
+        const bool hadPage = fs::remove(stale, ec);
+        const bool hadQuick = fs::remove(outDir / ("atlas_" + std::to_string(p) + ".pdpage"), ec);
+        if (!hadPage && !hadQuick) break;
     }
     if (!writeText(outDir / "atlas.json", manifest.dump()) || !writeText(outDir / ".svgbake-inputs", signature)) {
         std::fprintf(stderr, "svgbake: %s: cannot write the manifest\n", (outDir / "atlas.json").string().c_str());

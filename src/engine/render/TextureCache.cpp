@@ -1,8 +1,13 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/Log.h"
+#include "engine/render/AtlasPageFile.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderDevice.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
 
 namespace engine {
 
@@ -49,35 +54,116 @@ TextureId TextureCache::placeholder() {
     return placeholder_;
 }
 
+TextureCache::Decoded TextureCache::decodePage(int page) const {
+    Decoded d;
+    const auto& paths = atlas_->pagePaths();
+    const auto& quick = atlas_->fastPagePaths();
+    if (size_t(page) < quick.size() && !quick[size_t(page)].empty()) {
+        PageFileResult r = AtlasPageFile::readFile(quick[size_t(page)]);
+        if (r.ok) return {true, std::move(r.image), {}};
+        d.error = "atlas page: " + r.error + " (reading the PNG instead)";
+    }
+    PngResult png = PngCodec::readFile(paths[size_t(page)]);
+    if (!png.ok) {
+        d.error += (d.error.empty() ? "" : "; ") + std::string("atlas page: ") + png.error;
+        return d;
+    }
+    d.ok = true;
+    d.image = std::move(png.image);
+    return d;
+}
+
+void TextureCache::upload(int page, Decoded&& d) {
+    PageEntry& e = pages_[page];
+    e.lastUsed = frame_;
+    if (!d.error.empty()) Log::error(d.error);  // also the note that the quick copy was unreadable
+    if (!d.ok) {
+        e.failed = true;
+        return;
+    }
+    if (!device_) return;
+    e.id = device_->createTexture(d.image.width, d.image.height, d.image.rgba.data());
+    e.w = d.image.width;
+    e.h = d.image.height;
+    e.failed = e.id == 0;
+}
+
 SpriteTexture TextureCache::sprite(std::string_view name) {
     const SpriteInfo* info = atlas_ ? atlas_->find(name) : nullptr;
     if (info) {
-        auto [it, fresh] = pages_.try_emplace(info->page);
-        PageEntry& page = it->second;
-        if (fresh) {
-            const auto& paths = atlas_->pagePaths();
-            if (info->page < 0 || size_t(info->page) >= paths.size()) {
+        auto it = pages_.find(info->page);
+        if (it == pages_.end()) {
+            if (info->page < 0 || size_t(info->page) >= atlas_->pagePaths().size()) {
                 Log::errorf("atlas page ", info->page, " of sprite '", name, "' is not in the manifest");
-                page.failed = true;
+                pages_[info->page].failed = true;
             } else {
-                PngResult png = PngCodec::readFile(paths[size_t(info->page)]);
-                if (!png.ok) {
-                    Log::error("atlas page: " + png.error);
-                    page.failed = true;
-                } else if (device_) {
-                    page.id = device_->createTexture(png.image.width, png.image.height, png.image.rgba.data());
-                    page.w = png.image.width;
-                    page.h = png.image.height;
-                    page.failed = page.id == 0;
-                }
+                upload(info->page, decodePage(info->page));
             }
+            it = pages_.find(info->page);
         }
+        PageEntry& page = it->second;
+        page.lastUsed = frame_;
         if (!page.failed && page.id) return {page.id, page.w, page.h, info};
     } else if (!missing_.contains(name)) {
         missing_.emplace(name);
         Log::warningf("sprite '", name, "' is not in the atlas: drawing a placeholder");
     }
     return {placeholder(), 16, 16, nullptr};
+}
+
+int TextureCache::preloadPages(const std::vector<int>& pages, int threads) {
+    if (!atlas_) return 0;
+    std::vector<int> todo;
+    for (int p : pages)
+        if (p >= 0 && size_t(p) < atlas_->pagePaths().size() && !pages_.contains(p) &&
+            std::find(todo.begin(), todo.end(), p) == todo.end())
+            todo.push_back(p);
+    if (threads <= 0) threads = int(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    threads = std::min<int>(threads, int(todo.size()));
+    std::vector<Decoded> decoded(todo.size());
+    if (threads <= 1) {
+        for (size_t i = 0; i < todo.size(); ++i) decoded[i] = decodePage(todo[i]);
+    } else {
+        // Biggest pages first so no thread is left with a large one at the end.
+        std::vector<size_t> order(todo.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+        const auto& sizes = atlas_->pageSizes();
+        auto area = [&](size_t i) {
+            const auto& s = sizes[size_t(todo[i])];
+            return long(s[0]) * s[1];
+        };
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return area(a) > area(b); });
+        std::atomic<size_t> next{0};
+        std::vector<std::thread> pool;
+        for (int t = 0; t < threads; ++t)
+            pool.emplace_back([&] {
+                for (size_t k = next++; k < order.size(); k = next++) decoded[order[k]] = decodePage(todo[order[k]]);
+            });
+        for (auto& th : pool) th.join();
+    }
+    for (size_t i = 0; i < todo.size(); ++i) upload(todo[i], std::move(decoded[i]));
+    int loaded = 0;
+    for (int p : pages)
+        if (auto it = pages_.find(p); it != pages_.end() && it->second.id) ++loaded;
+    return loaded;
+}
+
+int TextureCache::preloadAllPages(int threads) {
+    if (!atlas_) return 0;
+    std::vector<int> all(atlas_->pagePaths().size());
+    for (size_t i = 0; i < all.size(); ++i) all[i] = int(i);
+    return preloadPages(all, threads);
+}
+
+size_t TextureCache::pagesLoaded() const {
+    return size_t(std::count_if(pages_.begin(), pages_.end(), [](const auto& p) { return p.second.id != 0; }));
+}
+
+size_t TextureCache::pageBytes() const {
+    size_t total = 0;
+    for (const auto& [i, p] : pages_)
+        if (p.id) total += size_t(p.w) * size_t(p.h) * 4;
+    return total;
 }
 
 TextureId TextureCache::texture(const TextureRef& tex) {
@@ -101,6 +187,18 @@ TextureId TextureCache::texture(const TextureRef& tex) {
 }
 
 void TextureCache::collectUnused() {
+    ++frame_;
+    if (pageIdleFrames_ > 0) {
+        for (auto it = pages_.begin(); it != pages_.end();) {
+            // Failed pages stay too: a broken file is reported once, not every few seconds.
+            if (it->second.id && frame_ - it->second.lastUsed > uint64_t(pageIdleFrames_)) {
+                if (device_) device_->destroyTexture(it->second.id);
+                it = pages_.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.tex.expired()) {
             if (device_ && it->second.id) device_->destroyTexture(it->second.id);

@@ -1,5 +1,6 @@
-// TextureCache: the renderer's device textures, shared by name: atlas pages (decoded once, on the
-// first sprite drawn from them), game-owned Textures (uploaded on first use and after changes,
+// TextureCache: the renderer's device textures, shared by name: atlas pages (decoded on the first
+// sprite drawn from them, from the quick .pdpage copy when the manifest has one, else the PNG;
+// dropped again after a while unused, so a screen keeps only its own pages), game-owned Textures (uploaded on first use and after changes,
 // dropped when the last TextureRef goes) and the placeholder drawn for a missing sprite
 // (a magenta/black checker; each missing name is logged once).
 #pragma once
@@ -39,14 +40,25 @@ public:
     // The page holding a sprite (decoding it on first use). A missing sprite or an unreadable page
     // gives the placeholder.
     SpriteTexture sprite(std::string_view name);
+    // Decodes the given pages that are not loaded yet on up to `threads` threads (0: one per
+    // core, at most 8) and uploads them on this thread. For a loading screen that knows what
+    // comes next; returns the number of pages now loaded among them.
+    int preloadPages(const std::vector<int>& pages, int threads = 0);
+    // Every page of the atlas (what a start-up that wants everything at once pays).
+    int preloadAllPages(int threads = 0);
     TextureId placeholder();
     // Device id of a game texture; uploads new or changed pixels. 0 for null or empty.
     TextureId texture(const TextureRef& tex);
-    // Destroys device copies of textures nobody references any more. The renderer calls it
-    // once a frame.
+    // Destroys device copies of textures nobody references any more and of atlas pages no
+    // sprite was drawn from for pageIdleFrames() calls. The renderer calls it once a frame.
     void collectUnused();
+    // Frames a page may go undrawn before it is dropped; 0 keeps pages for good.
+    int pageIdleFrames() const { return pageIdleFrames_; }
+    void setPageIdleFrames(int frames) { pageIdleFrames_ = frames < 0 ? 0 : frames; }
 
-    size_t pagesLoaded() const { return pages_.size(); }
+    size_t pagesLoaded() const;
+    // Bytes of the atlas pages on the device now.
+    size_t pageBytes() const;
     // Missing sprite names logged so far.
     const std::set<std::string, std::less<>>& missingSprites() const { return missing_; }
 
@@ -55,7 +67,15 @@ private:
         TextureId id = 0;
         int w = 1, h = 1;
         bool failed = false;
+        uint64_t lastUsed = 0;  // collectUnused() count when a sprite was last drawn from it
     };
+    struct Decoded {
+        bool ok = false;
+        Bitmap image;
+        std::string error;
+    };
+    Decoded decodePage(int page) const;
+    void upload(int page, Decoded&& d);
     struct TexEntry {
         std::weak_ptr<Texture> tex;
         TextureId id = 0;
@@ -69,6 +89,8 @@ private:
     std::unordered_map<const Texture*, TexEntry> textures_;
     std::set<std::string, std::less<>> missing_;
     TextureId placeholder_ = 0;
+    uint64_t frame_ = 0;
+    int pageIdleFrames_ = 300;  // about five seconds at 60 fps
 };
 
 }  // namespace engine
