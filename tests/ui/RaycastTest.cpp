@@ -47,6 +47,13 @@ TEST_F(Raycast, TopmostTargetWinsUnlessSomethingLetsTheTapThrough) {
              b->addComponent<CanvasGroup>()->setBlocksRaycasts(false);
          },
          {150, 150}, nullptr},
+        {"a group ignoring its parents blocks again below a pass-through group",
+         [](Raycast&, GameObject* b, GameObject* f) {
+             f->setParent(b, true);
+             b->addComponent<CanvasGroup>()->setBlocksRaycasts(false);
+             f->addComponent<CanvasGroup>()->setIgnoreParentGroups(true);
+         },
+         {150, 150}, "Front"},
         {"non-interactable group still blocks taps",
          [](Raycast&, GameObject*, GameObject* f) { f->addComponent<CanvasGroup>()->setInteractable(false); },
          {150, 150}, "Front"},

@@ -69,8 +69,7 @@ void collectGraphics(GameObject& obj, bool isLayerRoot, Walk walk, std::vector<C
             walk.blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : walk.blocks && g->blocksRaycasts();
         }
     }
-    if (!walk.blocks) return;  // nothing below can be hit
-    if (r & roles::kGraphic) {
+    if ((r & roles::kGraphic) && walk.blocks) {
         for (auto& comp : obj.components()) {
             if (!(roles::of(*comp) & roles::kGraphic)) continue;
             auto* g = static_cast<Graphic*>(comp.get());
