@@ -31,7 +31,7 @@ AnimationPopup* question(GameObject* root, const char* name, const char* title, 
     GameObject* content = uikit::rect(popup, "Content", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {860, 640});
     uikit::image(content, "ui/panel/panel_main");
     GameObject* header = uikit::rect(content, "Header", {0, 1}, {1, 1}, {0, -10}, {-60, 140}, {0.5f, 1});
-    uikit::image(header, "ui/panel/panel_header", uikit::color::pink);
+    uikit::image(header, "ui/panel/panel_header");
     uikit::label(uikit::fill(header, "Title"), title, 56, Color::white());
     uikit::label(uikit::rect(content, "Message", {0, 0.5f}, {1, 0.5f}, {0, 30}, {-120, 200}), message, 40)->setWrap(true);
     GameObject* y = uikit::rect(content, "ButtonYes", {0.5f, 0}, {0.5f, 0}, {190, 110}, {340, 120});
@@ -140,6 +140,8 @@ void buildCharacterScene(Engine& engine) {
     const int pages = DollDecoreController::kPageCount;
     GameObject* tabContent = uikit::rect(tabBar, "Content", {0, 0}, {0, 1}, {0, 0}, {pages * (tabW + tabGap) + 20, 0}, {0, 0.5f});
     tabScroll->content = tabContent;
+    catalogue->tabBarScrollRect = tabBar;
+    catalogue->tabBarContentPanel = tabContent;
     Handle<DollDecoreController> cat(catalogue);
     for (int i = 0; i < pages; ++i) {
         GameObject* tab = uikit::rect(tabContent, std::string("Tab_") + std::to_string(i), {0, 0.5f}, {0, 0.5f},
@@ -155,6 +157,7 @@ void buildCharacterScene(Engine& engine) {
         uikit::button(tab, "DollDecoreController.OnDecoreTabClicked", catalogue, [cat, i] { if (cat) cat->OnDecoreTabClicked(i); });
         catalogue->decoreBarButtons.push_back(back);
         catalogue->listDecoreNotices.push_back(dot);
+        if (i == catalogue->GetDefaultIndex()) catalogue->dressTarget = tab;
     }
     GameObject* holder = uikit::rect(panel, "Pages", {0, 0}, {1, 1}, {0, -95}, {-40, -210});
     catalogue->decoreScrollHolder = holder;

@@ -13,6 +13,8 @@ public:
     static constexpr int kPageCount = 18;
 
     engine::Handle<engine::GameObject> characterTransform;
+    // The tab bar (a horizontal ScrollView), its content and the tab it can snap to.
+    engine::Handle<engine::GameObject> tabBarScrollRect, tabBarContentPanel, dressTarget;
     float zoomScale = 1.45f, normalScale = 1.0f;
     float zoomPositionY = -330, normalPositionY = 0;
     std::vector<int> listZoomIndex{1, 2, 3, 4, 5, 6};
@@ -23,9 +25,18 @@ public:
     void OnDecoreTabClicked(int index) override;
     void ZoomCharacter(bool isZoom);
     void RefreshNotices() override;
+    // Scrolls the tab bar so that the dress tab comes to the bar's left edge.
+    void SnapToDressTarget();
+    // Scrolls the tab bar the least needed for tab `index` to show whole (with a small margin);
+    // every tab opening calls it, so the open tab is never left off-screen.
+    void ScrollTabIntoView(int index);
 
     void start() override { Refresh(); }
+    void lateUpdate() override;
 
 protected:
     engine::GameObject* BuildPage(int decoreId) override;
+
+private:
+    int tabScrollFrames_ = 0;
 };

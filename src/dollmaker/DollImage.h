@@ -32,6 +32,8 @@ public:
 
     // Layer names in the default drawing order, bottom first ("ArmBottom"/"ArmTop" are the holders).
     static const std::vector<std::string>& defaultLayerOrder();
+    // The hair colour of a new or cleared doll (the hair art is near-white and takes a tint).
+    static constexpr engine::Color defaultHairColor() { return engine::Color::rgba8(168, 108, 72); }
 
     // --- IDollImageView -----------------------------------------------------------------
     void UpdateSkinWithData(const DollDecoreData& look) override;

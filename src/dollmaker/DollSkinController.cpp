@@ -67,6 +67,8 @@ void DollSkinController::start() {
         data->characterId = UserData::currentCharacterIdCount() + 1;
         data->characterName = "character" + std::to_string(data->characterId);
         hasChangeData = true;
+        // A new doll starts with brown hair rather than the untinted art.
+        if (data->hairR == 1 && data->hairG == 1 && data->hairB == 1) data->SetHairColor(DollImage::defaultHairColor());
     }
     listItemIdSelected = data->listSelectedItemId;
     listItemIdSelected.resize(kCategories, -1);
@@ -123,8 +125,8 @@ void DollSkinController::ClearSkinDecore() {
     hasChangeData = true;
     listItemIdSelected = DollDecoreData::GetDefaultListItems();
     listItemIdSelected.resize(kCategories, -1);
-    if (data) data->SetHairColor(Color::white());
-    ChangeHairColor(Color::white());
+    if (data) data->SetHairColor(DollImage::defaultHairColor());
+    ChangeHairColor(DollImage::defaultHairColor());
     UpdateSkinWithData();
     HideArm();
     if (decoreController) decoreController->RefreshCurrentPage();

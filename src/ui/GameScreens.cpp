@@ -68,7 +68,7 @@ void buildMainScene(Engine& engine) {
 
     // Title
     GameObject* title = uikit::rect(root, "Title", {0, 1}, {1, 1}, {0, -60}, {-80, 170}, {0.5f, 1});
-    uikit::image(title, "ui/panel/panel_header", uikit::color::pink);
+    uikit::image(title, "ui/panel/panel_header");
     uikit::label(uikit::fill(title, "Text"), "Paper Doll Atelier", 72, Color::white());
 
     // The doll, large and centred.

@@ -28,7 +28,7 @@ void HomeController::RefreshDoll() {
     // A welcoming look for a new player.
     DollDecoreData look;
     look.listSelectedItemId = {2, 3, 3, 2, 1, 2, -1, 2, -1, -1, 3, 1, -1, 2, -1, 1, -1, -1, -1, -1, 1};
-    look.SetHairColor({1, 1, 1, 1});
+    look.SetHairColor(engine::Color::rgba8(236, 170, 110));
     characterImage->UpdateSkinWithData(look);
 }
 

@@ -27,7 +27,7 @@ void PlaceholderPopup::awake() {
     GameObject* content = uikit::rect(root, "Content", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {860, 820});
     uikit::image(content, "ui/panel/panel_main");
     GameObject* header = uikit::rect(content, "Header", {0, 1}, {1, 1}, {0, -10}, {-60, 150}, {0.5f, 1});
-    uikit::image(header, "ui/panel/panel_header", uikit::color::pink);
+    uikit::image(header, "ui/panel/panel_header");
     uikit::label(uikit::fill(header, "Title"), title, 60, Color::white());
     if (!icon.empty()) {
         GameObject* pic = uikit::rect(content, "Picture", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {220, 220});

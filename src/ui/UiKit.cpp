@@ -62,11 +62,30 @@ Button* button(GameObject* obj, const std::string& handler, Component* target, s
     return b;
 }
 
+namespace {
+// The button art comes in the palette's colours; a tint over it would only darken it.
+const char* coloredButtonSprite(Color tint) {
+    struct Entry {
+        Color c;
+        const char* sprite;
+    };
+    static const Entry table[] = {{color::violet, "ui/button/button_purple"}, {color::sun, "ui/button/button_yellow"},
+                                  {color::mint, "ui/button/button_green"},    {color::pink, "ui/button/button_pink"},
+                                  {color::pinkDark, "ui/button/button_red"}};
+    for (auto& e : table)
+        if (e.c == tint) return e.sprite;
+    return nullptr;
+}
+}  // namespace
+
 GameObject* pillButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, Color tint,
                        const std::string& caption, const std::string& handler, Component* target,
                        std::function<void()> fn, const std::string& icon) {
     GameObject* o = rect(parent, name, anchor, anchor, pos, size);
-    image(o, "ui/button/button_round", tint);
+    if (const char* sprite = coloredButtonSprite(tint))
+        image(o, sprite);
+    else
+        image(o, "ui/button/button_round", tint);
     button(o, handler, target, std::move(fn));
     if (!icon.empty()) {
         GameObject* ic = rect(o, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size * 0.62f);
