@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiDemo.h"
 #include "platform/SdlEventPump.h"
 #include "platform/SdlMixerAudio.h"
 #include "platform/SdlTextInput.h"
@@ -105,8 +106,9 @@ bool AppDisplay::open() {
 }
 
 bool AppDisplay::buildDemo(const std::string& name) {
-    (void)name;
-    return false;  // the UI gallery arrives with the widget set
+    if (name != "ui") return false;
+    engine::buildUiDemo(engine_);
+    return true;
 }
 
 engine::DriverHooks AppDisplay::driverHooks() {
