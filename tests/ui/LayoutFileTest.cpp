@@ -49,6 +49,8 @@ public:
     void OnSave() { calls.push_back("save"); }
     void OnPick(int i) { calls.push_back("pick " + std::to_string(i)); }
     void OnClose() { calls.push_back("close"); }
+    void OnNameDone(const std::string& name) { calls.push_back("name " + name); }
+    void OnMusic(bool on) { calls.push_back(on ? "music on" : "music off"); }
 
 protected:
     PanelController(const PanelController&) = default;
@@ -71,6 +73,8 @@ void registerPanel(ComponentRegistry& r) {
         .handler("OnSave", &PanelController::OnSave)
         .handler("OnPick", &PanelController::OnPick);
     r.handler<PanelController>("OnClose", &PanelController::OnClose);
+    r.handler<PanelController>("OnNameDone", &PanelController::OnNameDone);
+    r.handler<PanelController>("OnMusic", &PanelController::OnMusic);
 }
 
 const char* kAtlas = R"({"version":1,"pages":["page0.png"],"sprites":{
@@ -165,6 +169,28 @@ TEST_F(LayoutFile, SavedTreeLoadsBackTheSame) {
     auto* pc = again.root->getComponent<PanelController>();
     EXPECT_EQ(pc->txtTitle, again.root->find("Box/Title")->getComponent<Label>());  // still a path inside the copy
     EXPECT_TRUE(again.root->find("Save")->getComponent<Button>()->hasHandler("PanelController.OnPick"));
+}
+
+TEST_F(LayoutFile, WidgetValuesReachOneArgumentHandlers) {
+    const auto doc = nlohmann::json::parse(R"({"version": 1, "root": {"name": "Form", "rect": {"fill": true},
+      "components": [{"type": "PanelController"}],
+      "children": [
+        {"name": "Name", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "size": [300, 80]},
+         "components": [{"type": "Image"}, {"type": "TextField", "textComponent": "Name/Text", "characterLimit": 12,
+                         "onEndEdit": ["PanelController.OnNameDone"]}],
+         "children": [{"name": "Text", "components": [{"type": "Label", "raycastTarget": false}]}]},
+        {"name": "Music", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 0], "pivot": [0, 0], "pos": [500, 0], "size": [80, 80]},
+         "components": [{"type": "Image"}, {"type": "Toggle", "isOn": true, "onValueChanged": ["PanelController.OnMusic"]}]}
+      ]}})");
+    LayoutResult r = LayoutLoader(eng).loadJson(doc, "Inline/Form", root());
+    ASSERT_TRUE(r.ok()) << r.message();
+    auto* pc = r.root->getComponent<PanelController>();
+    tap({50, 40});
+    text("Lulu");
+    key(Key::Return);
+    eng.frame();
+    tap({540, 40});
+    EXPECT_EQ(pc->calls, (std::vector<std::string>{"name Lulu", "music off"}));
 }
 
 struct BadCase {

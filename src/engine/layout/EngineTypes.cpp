@@ -310,6 +310,8 @@ void registerWidgets(ComponentRegistry& r) {
         b.field("characterLimit", &TextField::characterLimit);
         b.property<std::string>("text", [](const TextField& t) { return t.text(); },
                                 [](TextField& t, std::string s) { t.setText(std::move(s), false); });
+        callsField(b, "onValueChanged", &TextField::valueChangedCalls);
+        callsField(b, "onEndEdit", &TextField::endEditCalls);
     }
     {
         auto b = r.type<ScrollView>();

@@ -13,12 +13,15 @@ namespace engine {
 
 TextField::TextField(const TextField& o)
     : Selectable(o), PointerClickHandler(o), SelectHandler(o), TextInputHandler(o), textComponent(o.textComponent),
-      placeholder(o.placeholder), characterLimit(o.characterLimit), text_(o.text_) {}
+      placeholder(o.placeholder), characterLimit(o.characterLimit), valueChangedCalls(o.valueChangedCalls),
+      endEditCalls(o.endEditCalls), text_(o.text_) {}
 
 void TextField::remapHandles(const std::function<HandleTable::Id(HandleTable::Id)>& map) {
     Selectable::remapHandles(map);
     remapHandle(textComponent, map);
     remapHandle(placeholder, map);
+    for (auto& c : valueChangedCalls) remapHandle(c.target, map);
+    for (auto& c : endEditCalls) remapHandle(c.target, map);
 }
 
 void TextField::setText(std::string t, bool notify) {
@@ -30,7 +33,10 @@ void TextField::setText(std::string t, bool notify) {
     }
     text_ = std::move(t);
     refreshLabels();
-    if (notify) onValueChanged.invoke(text_);
+    if (!notify) return;
+    Handle<TextField> self(this);
+    invokeAll(valueChangedCalls, *gameObject(), text_);
+    if (self) onValueChanged.invoke(text_);
 }
 
 std::string TextField::displayText() const {
@@ -116,7 +122,9 @@ void TextField::endEdit() {
     composition_.clear();
     if (auto* input = engine().service<TextInputControl>()) input->stop();
     refreshLabels();
-    onEndEdit.invoke(text_);
+    Handle<TextField> self(this);
+    invokeAll(endEditCalls, *gameObject(), text_);
+    if (self) onEndEdit.invoke(text_);
 }
 
 void TextField::onTextInput(const std::string& utf8Text) {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/ui/PersistentCall.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiEvent.h"
 
@@ -35,6 +36,9 @@ public:
     int characterLimit = 0;
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
+    // Layout-bound calls; one-argument handlers get the text.
+    std::vector<PersistentCall> valueChangedCalls;
+    std::vector<PersistentCall> endEditCalls;
 
     void onEnable() override;
     void onDisable() override;
