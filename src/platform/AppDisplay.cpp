@@ -151,6 +151,11 @@ engine::DriverHooks AppDisplay::driverHooks() {
             out["color"] = colorHex(g->color());
         }
         if (auto* s = o.getComponent<engine::Selectable>()) out["interactable"] = s->interactable();
+        nlohmann::json handlers = nlohmann::json::array();
+        for (auto& c : o.components())
+            if (auto* b = dynamic_cast<const engine::Button*>(c.get()))
+                for (auto& call : b->persistentCalls) handlers.push_back(call.handler);
+        if (!handlers.empty()) out["handlers"] = handlers;
     };
     h.handlers = [](const engine::GameObject& o) {
         std::vector<std::string> names;
