@@ -276,8 +276,13 @@ void SdlRenderDevice::drawBatch(const DrawList& list, const DrawBatch& b) {
                 else
                     SDL_RenderCopyEx(renderer_, tex->tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
             } else {
-                const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-                SDL_RenderCopyExF(renderer_, tex->tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
+                // Snap both edges (not the origin and the size) to whole pixels, so pieces that
+                // share an edge, like the nine parts of a sliced panel, meet without a seam.
+                const int ix0 = int(std::lround(x0)), iy0 = int(std::lround(y0));
+                const int ix1 = int(std::lround(x1)), iy1 = int(std::lround(y1));
+                if (ix1 <= ix0 || iy1 <= iy0) continue;
+                const SDL_Rect dst{ix0, iy0, ix1 - ix0, iy1 - iy0};
+                SDL_RenderCopyEx(renderer_, tex->tex, &src, &dst, 0, nullptr, SDL_RendererFlip(flip));
             }
             continue;
         }
