@@ -1,13 +1,33 @@
-// Loading the baked art: parse atlas.json and decode every page PNG (what start-up pays).
-// BM_LoadBakedAtlas uses this build's baked folder (BM_LoadBakedDollPages: one screen's pages); BM_LoadDollSizedAtlas first bakes a stand-in
-// set of 600 SVGs (420 doll layers on a 600x1200 canvas, deco, icons) so the figure is meaningful
-// before the real art has landed. Page decode uses stb_image (the renderer may use SDL_image).
-#include "engine/SpriteAtlas.h"
+// Loading the baked art the way the renderer does (engine::TextureCache: the quick .pdpage pages,
+// PNG only where a page has none) and the texture memory of the heaviest screens.
+//  BM_LoadBakedAtlas/<threads>      every page of this build's atlas (0 = the default thread count)
+//  BM_LoadBakedAtlasFromPng/<t>     the same from the PNG pages (what loading cost before)
+//  BM_LoadBakedDollPages/<t>        one screen's pages: the doll group
+//  BM_ScreenTextureBytes/<screen>   0 main menu, 1 doll maker (doll + catalogue grid): the game
+//                                   builds the screen headless, one frame is rendered, the counters
+//                                   give the device's texture bytes (atlas pages + text + photos)
+//  BM_LoadDollSizedAtlas/<t>        a stand-in set of 600 SVGs baked once per run
+// The device is a RecordingRenderDevice: uploads cost nothing, so the figures are decode + I/O.
+#include "core/DollDecoreData.h"
+#include "core/GameManagerData.h"
+#include "engine/Audio.h"
+#include "engine/Engine.h"
+#include "engine/InputEvent.h"
 #include "engine/Log.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb_image.h>
+#include "engine/MemoryPrefStore.h"
+#include "engine/Resources.h"
+#include "engine/SpriteAtlas.h"
+#include "engine/Time.h"
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/EngineTypes.h"
+#include "engine/layout/LayoutRebuilder.h"
+#include "engine/render/RecordingRenderDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/TextureCache.h"
+#include "engine/ui/EventSystem.h"
+#include "game/GameModule.h"
+#include "platform/render/SdlTextRasterizer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,66 +37,136 @@
 #include <random>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// Parses the manifest and decodes the pages (all, or one group's) on `threads` threads;
-// returns decoded bytes.
-std::size_t loadAtlas(const fs::path& manifest, int threads, const std::string& group = {}) {
-    engine::SpriteAtlas atlas;
-    if (!atlas.load(manifest)) return 0;
-    std::vector<fs::path> pages;
-    for (std::size_t i = 0; i < atlas.pagePaths().size(); ++i)
-        if (group.empty() || atlas.pageGroups()[i] == group) pages.push_back(atlas.pagePaths()[i]);
-    std::vector<std::size_t> bytes(pages.size(), 0);
-    auto decode = [&](std::size_t i) {
-        int w = 0, h = 0, comp = 0;
-        unsigned char* px = stbi_load(pages[i].string().c_str(), &w, &h, &comp, 4);
-        if (px) bytes[i] = static_cast<std::size_t>(w) * h * 4;
-        stbi_image_free(px);
-    };
-    if (threads <= 1) {
-        for (std::size_t i = 0; i < pages.size(); ++i) decode(i);
-    } else {
-        std::vector<std::thread> pool;
-        for (int t = 0; t < threads; ++t)
-            pool.emplace_back([&, t] {
-                for (std::size_t i = static_cast<std::size_t>(t); i < pages.size(); i += static_cast<std::size_t>(threads))
-                    decode(i);
-            });
-        for (auto& th : pool) th.join();
-    }
-    std::size_t total = atlas.size();
-    for (std::size_t b : bytes) total += b;
-    return total;
+// PD_BENCH_BAKED=<folder> measures another bake (e.g. an older build's) with the same code.
+const fs::path kBakedManifest =
+    fs::path(std::getenv("PD_BENCH_BAKED") ? std::getenv("PD_BENCH_BAKED") : PD_BAKED_ASSETS) / "atlas.json";
+
+std::string readText(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
 }
 
-void runLoad(benchmark::State& state, const fs::path& manifest, const std::string& group = {}) {
+// The manifest, optionally without its quick pages (so the PNGs are read).
+bool loadManifest(engine::SpriteAtlas& atlas, const fs::path& manifest, bool pngOnly) {
+    if (!pngOnly) return atlas.load(manifest);
+    nlohmann::json j = nlohmann::json::parse(readText(manifest), nullptr, false);
+    if (j.is_discarded()) return false;
+    j.erase("fastPages");
+    return atlas.loadFromText(j.dump(), manifest.parent_path(), manifest.string());
+}
+
+void runLoad(benchmark::State& state, const fs::path& manifest, const std::string& group = {}, bool pngOnly = false) {
     if (!fs::exists(manifest)) {
         state.SkipWithError(("no manifest at " + manifest.string()).c_str());
         return;
     }
-    std::size_t bytes = 0;
+    const int threads = static_cast<int>(state.range(0));
+    std::size_t bytes = 0, pages = 0;
     for (auto _ : state) {
-        bytes = loadAtlas(manifest, static_cast<int>(state.range(0)), group);
+        engine::SpriteAtlas atlas;
+        loadManifest(atlas, manifest, pngOnly);
+        engine::RecordingRenderDevice device;
+        engine::TextureCache cache(&device);
+        cache.setAtlas(&atlas);
+        if (group.empty())
+            cache.preloadAllPages(threads);
+        else
+            cache.preloadPages(atlas.pagesOfGroup(group), threads);
+        bytes = cache.pageBytes();
+        pages = cache.pagesLoaded();
         benchmark::DoNotOptimize(bytes);
     }
-    engine::SpriteAtlas atlas;
-    atlas.load(manifest);
-    state.counters["pages"] =
-        static_cast<double>(group.empty() ? atlas.pagePaths().size() : atlas.pagesOfGroup(group).size());
-    state.counters["sprites"] = static_cast<double>(atlas.size());
+    state.counters["pages"] = static_cast<double>(pages);
     state.counters["MB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
 }
 
-void BM_LoadBakedAtlas(benchmark::State& state) { runLoad(state, fs::path(PD_BAKED_ASSETS) / "atlas.json"); }
-// What the doll maker pays: only the doll pages.
-void BM_LoadBakedDollPages(benchmark::State& state) {
-    runLoad(state, fs::path(PD_BAKED_ASSETS) / "atlas.json", "doll");
+void BM_LoadBakedAtlas(benchmark::State& state) { runLoad(state, kBakedManifest); }
+void BM_LoadBakedAtlasFromPng(benchmark::State& state) { runLoad(state, kBakedManifest, {}, true); }
+void BM_LoadBakedDollPages(benchmark::State& state) { runLoad(state, kBakedManifest, "doll"); }
+
+// A headless game like `paperdoll --headless`, with a recording device instead of the offscreen one.
+struct HeadlessGame {
+    std::shared_ptr<engine::RecordingRenderDevice> device = std::make_shared<engine::RecordingRenderDevice>(1080, 1920);
+    engine::Engine eng{std::make_shared<engine::SimulatedClock>(1.0 / 60)};
+    engine::Renderer* renderer = nullptr;
+    std::shared_ptr<engine::SpriteAtlas> atlas = std::make_shared<engine::SpriteAtlas>();
+
+    HeadlessGame() {
+        engine::Screen::setSize(1080, 1920);
+        const fs::path assets(PD_SOURCE_ASSETS);
+        eng.setPrefs(std::make_shared<engine::MemoryPrefStore>());
+        eng.setResources(std::make_shared<engine::Resources>(
+            std::vector<fs::path>{assets / "layouts", assets / "text", assets / "catalogue", assets}));
+        eng.setService(std::make_shared<engine::InputQueue>());
+        atlas->load(kBakedManifest);
+        eng.setService(atlas);
+        eng.setService<engine::TextRasterizer>(std::make_shared<platform::SdlTextRasterizer>());
+        eng.setService<engine::AudioDevice>(std::make_shared<engine::SilentAudio>());
+        auto registry = std::make_shared<engine::ComponentRegistry>();
+        engine::registerEngineTypes(*registry);
+        eng.setService(registry);
+        eng.addSystem<engine::EventSystem>(eng);
+        eng.addSystem<engine::LayoutRebuilder>();
+        renderer = eng.addSystem<engine::Renderer>(eng, device);
+        renderer->setEnabled(false);  // frames are rendered on purpose below
+        game::registerGame(eng);
+        eng.loadSceneNow(0);
+        GameManagerData::instance()->StartGame();
+    }
+    bool runUntilScene(int index, int maxFrames = 900) {
+        for (int f = 0; f < maxFrames && eng.activeSceneIndex() != index; ++f) eng.frame();
+        eng.runSeconds(3);  // transitions and the loading overlay settle
+        return eng.activeSceneIndex() == index;
+    }
+};
+
+// 0: the main menu; 1: the doll maker with the doll and its catalogue grid.
+void BM_ScreenTextureBytes(benchmark::State& state) {
+    engine::Log::setMinLevel(engine::LogLevel::Warning);
+    const int screen = static_cast<int>(state.range(0));
+    state.SetLabel(screen == 0 ? "main menu" : "doll maker");
+    if (!fs::exists(kBakedManifest)) {
+        state.SkipWithError("no baked atlas");
+        return;
+    }
+    HeadlessGame g;
+    if (!g.runUntilScene(3)) {
+        state.SkipWithError("the main menu was never reached");
+        return;
+    }
+    if (screen == 1) {
+        GameManagerData::instance()->SetSelectedCharacter(std::make_shared<DollDecoreData>());
+        GameManagerData::instance()->LoadSceneCharacterDecore();
+        if (!g.runUntilScene(1)) {
+            state.SkipWithError("the doll maker was never reached");
+            return;
+        }
+    }
+    engine::TextureCache& cache = g.renderer->textures();
+    const engine::RecordingRenderDevice& dev = *g.device;
+    for (auto _ : state) {
+        // Start from an empty page set: what this screen alone needs (pages are lazy).
+        cache.setAtlas(nullptr);
+        const std::size_t before = dev.textureBytes();
+        g.renderer->renderFrame();
+        benchmark::DoNotOptimize(dev.textureBytes() - before);
+    }
+    state.counters["pages"] = static_cast<double>(cache.pagesLoaded());
+    state.counters["pageMB"] = static_cast<double>(cache.pageBytes()) / (1024.0 * 1024.0);
+    state.counters["textureMB"] = static_cast<double>(g.renderer->stats().textureBytes) / (1024.0 * 1024.0);
+    state.counters["peakMB"] = static_cast<double>(g.renderer->stats().peakTextureBytes) / (1024.0 * 1024.0);
+    state.counters["drawCalls"] = g.renderer->stats().drawCalls;
+    for (int p : cache.loadedPages()) state.counters[g.atlas->pageGroups()[static_cast<std::size_t>(p)]] += 1;
 }
 
 // 600 stand-in SVGs baked once per run into the temp folder.
@@ -122,7 +212,9 @@ void BM_LoadDollSizedAtlas(benchmark::State& state) { runLoad(state, dollSizedMa
 
 }  // namespace
 
-BENCHMARK(BM_LoadBakedAtlas)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadBakedDollPages)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadDollSizedAtlas)->Arg(1)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBakedAtlas)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBakedAtlasFromPng)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadBakedDollPages)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ScreenTextureBytes)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDollSizedAtlas)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

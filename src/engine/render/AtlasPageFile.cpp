@@ -102,28 +102,22 @@ bool readHeader(const uint8_t* data, size_t size, Header& h, std::string& why) {
     return true;
 }
 
-PageFileResult decodePayload(const Header& h, const uint8_t* payload, size_t size, const std::string& source) {
-    PageFileResult r;
-    if (size != h.payload) {
-        r.error = source + ": payload is " + std::to_string(size) + " bytes, header says " + std::to_string(h.payload);
-        return r;
-    }
+bool decodePayload(const Header& h, const uint8_t* payload, size_t size, Bitmap& out, std::string& why) {
+    if (size != h.payload)
+        return why = "payload is " + std::to_string(size) + " bytes, header says " + std::to_string(h.payload), false;
     const size_t pixels = size_t(h.width) * h.height;
-    r.image.width = int(h.width);
-    r.image.height = int(h.height);
+    out.width = int(h.width);
+    out.height = int(h.height);
+    out.rgba.resize(pixels * 4);
     if (h.encoding == uint32_t(PageEncoding::Raw)) {
-        r.image.rgba.assign(payload, payload + size);
-    } else {
-        r.image.rgba.resize(pixels * 4);
-        std::string why;
-        if (!decodeRuns(payload, size, r.image.rgba.data(), pixels, why)) {
-            r.image = {};
-            r.error = source + ": " + why;
-            return r;
-        }
+        std::memcpy(out.rgba.data(), payload, size);
+        return true;
     }
-    r.ok = true;
-    return r;
+    if (!decodeRuns(payload, size, out.rgba.data(), pixels, why)) {
+        out = {};
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -149,57 +143,59 @@ std::vector<uint8_t> AtlasPageFile::encode(int width, int height, const uint8_t*
 }
 
 PageFileResult AtlasPageFile::decode(const uint8_t* data, size_t size, const std::string& source) {
+    PageFileResult r;
     Header h;
     std::string why;
-    if (!data || !readHeader(data, size, h, why)) {
-        PageFileResult r;
-        r.error = source + ": " + (data ? why : std::string("empty data"));
+    if (!data) why = "empty data";
+    if (data && readHeader(data, size, h, why) &&
+        decodePayload(h, data + kHeaderBytes, size - kHeaderBytes, r.image, why)) {
+        r.ok = true;
         return r;
     }
-    return decodePayload(h, data + kHeaderBytes, size - kHeaderBytes, source);
+    r.error = source + ": " + why;
+    return r;
 }
 
 PageFileResult AtlasPageFile::readFile(const std::filesystem::path& path) {
     PageFileResult r;
+    r.ok = readFile(path, r.image, r.error);
+    return r;
+}
+
+bool AtlasPageFile::readFile(const std::filesystem::path& path, Bitmap& out, std::string& error) {
+    auto fail = [&](const std::string& why) {
+        error = path.string() + ": " + why;
+        return false;
+    };
     std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        r.error = path.string() + ": cannot open";
-        return r;
-    }
+    if (!in) return fail("cannot open");
     uint8_t head[kHeaderBytes];
     Header h;
     std::string why;
-    if (!in.read(reinterpret_cast<char*>(head), kHeaderBytes) || !readHeader(head, kHeaderBytes, h, why)) {
-        r.error = path.string() + ": " + (why.empty() ? std::string("too short for a page header") : why);
-        return r;
-    }
+    if (!in.read(reinterpret_cast<char*>(head), kHeaderBytes)) return fail("too short for a page header");
+    if (!readHeader(head, kHeaderBytes, h, why)) return fail(why);
     if (h.encoding == uint32_t(PageEncoding::Raw)) {
         // Straight into the pixel buffer: no second copy.
-        r.image.width = int(h.width);
-        r.image.height = int(h.height);
-        r.image.rgba.resize(h.payload);
-        if (!in.read(reinterpret_cast<char*>(r.image.rgba.data()), std::streamsize(h.payload))) {
-            r.image = {};
-            r.error = path.string() + ": raw pixels cut off";
-            return r;
+        out.width = int(h.width);
+        out.height = int(h.height);
+        out.rgba.resize(h.payload);
+        if (!in.read(reinterpret_cast<char*>(out.rgba.data()), std::streamsize(h.payload))) {
+            out = {};
+            return fail("raw pixels cut off");
         }
-        if (in.peek() != std::char_traits<char>::eof()) {
-            r.image = {};
-            r.error = path.string() + ": bytes after the raw pixels";
-            return r;
-        }
-        r.ok = true;
-        return r;
+    } else {
+        // The packed runs go through a per-thread buffer that stays allocated between pages.
+        thread_local std::vector<uint8_t> payload;
+        payload.resize(h.payload);
+        in.read(reinterpret_cast<char*>(payload.data()), std::streamsize(payload.size()));
+        if (size_t(in.gcount()) != payload.size()) return fail("pixel runs cut off");
+        if (!decodePayload(h, payload.data(), payload.size(), out, why)) return fail(why);
     }
-    std::vector<uint8_t> payload(h.payload);
-    in.read(reinterpret_cast<char*>(payload.data()), std::streamsize(payload.size()));
-    const size_t got = size_t(in.gcount());
-    if (got == payload.size() && in.peek() != std::char_traits<char>::eof()) {
-        r.error = path.string() + ": bytes after the pixel runs";
-        return r;
+    if (in.peek() != std::char_traits<char>::eof()) {
+        out = {};
+        return fail("bytes after the pixels");
     }
-    payload.resize(got);
-    return decodePayload(h, payload.data(), payload.size(), path.string());
+    return true;
 }
 
 bool AtlasPageFile::writeFile(const std::filesystem::path& path, int width, int height, const uint8_t* rgba,

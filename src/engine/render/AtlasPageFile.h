@@ -29,6 +29,9 @@ public:
     static std::vector<uint8_t> encode(const Bitmap& image) { return encode(image.width, image.height, image.rgba.data()); }
     static PageFileResult decode(const uint8_t* data, size_t size, const std::string& source = "<memory>");
     static PageFileResult readFile(const std::filesystem::path& path);
+    // Same into `out`, reusing its buffer (no allocation when the size matches: loading page
+    // after page through one bitmap avoids fresh-memory page faults). False with `error` set.
+    static bool readFile(const std::filesystem::path& path, Bitmap& out, std::string& error);
     // False with `error` set when it cannot be written.
     static bool writeFile(const std::filesystem::path& path, int width, int height, const uint8_t* rgba,
                           std::string* error = nullptr);

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace engine {
@@ -54,26 +56,29 @@ TextureId TextureCache::placeholder() {
     return placeholder_;
 }
 
-TextureCache::Decoded TextureCache::decodePage(int page) const {
-    Decoded d;
+void TextureCache::decodePage(int page, Decoded& d) const {
+    d.ok = false;
+    d.error.clear();
     const auto& paths = atlas_->pagePaths();
     const auto& quick = atlas_->fastPagePaths();
     if (size_t(page) < quick.size() && !quick[size_t(page)].empty()) {
-        PageFileResult r = AtlasPageFile::readFile(quick[size_t(page)]);
-        if (r.ok) return {true, std::move(r.image), {}};
-        d.error = "atlas page: " + r.error + " (reading the PNG instead)";
+        std::string why;
+        if (AtlasPageFile::readFile(quick[size_t(page)], d.image, why)) {
+            d.ok = true;
+            return;
+        }
+        d.error = "atlas page: " + why + " (reading the PNG instead)";
     }
     PngResult png = PngCodec::readFile(paths[size_t(page)]);
     if (!png.ok) {
         d.error += (d.error.empty() ? "" : "; ") + std::string("atlas page: ") + png.error;
-        return d;
+        return;
     }
     d.ok = true;
     d.image = std::move(png.image);
-    return d;
 }
 
-void TextureCache::upload(int page, Decoded&& d) {
+void TextureCache::upload(int page, const Decoded& d) {
     PageEntry& e = pages_[page];
     e.lastUsed = frame_;
     if (!d.error.empty()) Log::error(d.error);  // also the note that the quick copy was unreadable
@@ -97,7 +102,8 @@ SpriteTexture TextureCache::sprite(std::string_view name) {
                 Log::errorf("atlas page ", info->page, " of sprite '", name, "' is not in the manifest");
                 pages_[info->page].failed = true;
             } else {
-                upload(info->page, decodePage(info->page));
+                decodePage(info->page, scratch_);
+                upload(info->page, scratch_);
             }
             it = pages_.find(info->page);
         }
@@ -118,30 +124,75 @@ int TextureCache::preloadPages(const std::vector<int>& pages, int threads) {
         if (p >= 0 && size_t(p) < atlas_->pagePaths().size() && !pages_.contains(p) &&
             std::find(todo.begin(), todo.end(), p) == todo.end())
             todo.push_back(p);
-    if (threads <= 0) threads = int(std::min(8u, std::max(1u, std::thread::hardware_concurrency())));
+    if (threads <= 0) {
+        const auto& quick = atlas_->fastPagePaths();
+        const bool anyPng = std::any_of(todo.begin(), todo.end(), [&](int p) {
+            return size_t(p) >= quick.size() || quick[size_t(p)].empty();
+        });
+        threads = anyPng ? int(std::min(8u, std::max(1u, std::thread::hardware_concurrency()))) : 1;
+    }
     threads = std::min<int>(threads, int(todo.size()));
-    std::vector<Decoded> decoded(todo.size());
     if (threads <= 1) {
-        for (size_t i = 0; i < todo.size(); ++i) decoded[i] = decodePage(todo[i]);
+        for (int p : todo) {
+            decodePage(p, scratch_);
+            upload(p, scratch_);
+        }
     } else {
-        // Biggest pages first so no thread is left with a large one at the end.
+        // Workers decode, biggest pages first so no thread is left with a large one at the end;
+        // this thread uploads each page as it arrives (the device wants one thread) and hands
+        // the buffer back, so only a few pages' pixels are in memory at once.
         std::vector<size_t> order(todo.size());
         for (size_t i = 0; i < order.size(); ++i) order[i] = i;
         const auto& sizes = atlas_->pageSizes();
         auto area = [&](size_t i) {
-            const auto& s = sizes[size_t(todo[i])];
-            return long(s[0]) * s[1];
+            const auto& sz = sizes[size_t(todo[i])];
+            return long(sz[0]) * sz[1];
         };
         std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return area(a) > area(b); });
+        std::vector<Decoded> buffers(size_t(threads) + 1);
+        std::vector<Decoded*> freeBuffers;
+        for (auto& b : buffers) freeBuffers.push_back(&b);
+        std::vector<std::pair<int, Decoded*>> ready;
+        std::mutex m;
+        std::condition_variable cv;
         std::atomic<size_t> next{0};
         std::vector<std::thread> pool;
         for (int t = 0; t < threads; ++t)
             pool.emplace_back([&] {
-                for (size_t k = next++; k < order.size(); k = next++) decoded[order[k]] = decodePage(todo[order[k]]);
+                for (size_t k = next++; k < order.size(); k = next++) {
+                    Decoded* buf;
+                    {
+                        std::unique_lock lock(m);
+                        cv.wait(lock, [&] { return !freeBuffers.empty(); });
+                        buf = freeBuffers.back();
+                        freeBuffers.pop_back();
+                    }
+                    const int page = todo[order[k]];
+                    decodePage(page, *buf);
+                    {
+                        std::lock_guard lock(m);
+                        ready.emplace_back(page, buf);
+                    }
+                    cv.notify_all();
+                }
             });
+        for (size_t done = 0; done < todo.size(); ++done) {
+            std::pair<int, Decoded*> item;
+            {
+                std::unique_lock lock(m);
+                cv.wait(lock, [&] { return !ready.empty(); });
+                item = ready.back();
+                ready.pop_back();
+            }
+            upload(item.first, *item.second);
+            {
+                std::lock_guard lock(m);
+                freeBuffers.push_back(item.second);
+            }
+            cv.notify_all();
+        }
         for (auto& th : pool) th.join();
     }
-    for (size_t i = 0; i < todo.size(); ++i) upload(todo[i], std::move(decoded[i]));
     int loaded = 0;
     for (int p : pages)
         if (auto it = pages_.find(p); it != pages_.end() && it->second.id) ++loaded;
@@ -157,6 +208,13 @@ int TextureCache::preloadAllPages(int threads) {
 
 size_t TextureCache::pagesLoaded() const {
     return size_t(std::count_if(pages_.begin(), pages_.end(), [](const auto& p) { return p.second.id != 0; }));
+}
+
+std::vector<int> TextureCache::loadedPages() const {
+    std::vector<int> out;
+    for (const auto& [i, p] : pages_)
+        if (p.id) out.push_back(i);
+    return out;
 }
 
 size_t TextureCache::pageBytes() const {

@@ -40,8 +40,9 @@ public:
     // The page holding a sprite (decoding it on first use). A missing sprite or an unreadable page
     // gives the placeholder.
     SpriteTexture sprite(std::string_view name);
-    // Decodes the given pages that are not loaded yet on up to `threads` threads (0: one per
-    // core, at most 8) and uploads them on this thread. For a loading screen that knows what
+    // Decodes the given pages that are not loaded yet on up to `threads` threads and uploads
+    // them on this thread. threads 0 picks: quick pages are a copy and a fill, bound by memory,
+    // so one thread (more only add fresh buffers); PNG pages get one per core, at most 8. For a loading screen that knows what
     // comes next; returns the number of pages now loaded among them.
     int preloadPages(const std::vector<int>& pages, int threads = 0);
     // Every page of the atlas (what a start-up that wants everything at once pays).
@@ -57,6 +58,8 @@ public:
     void setPageIdleFrames(int frames) { pageIdleFrames_ = frames < 0 ? 0 : frames; }
 
     size_t pagesLoaded() const;
+    // Indices of the pages on the device now, ascending.
+    std::vector<int> loadedPages() const;
     // Bytes of the atlas pages on the device now.
     size_t pageBytes() const;
     // Missing sprite names logged so far.
@@ -74,8 +77,9 @@ private:
         Bitmap image;
         std::string error;
     };
-    Decoded decodePage(int page) const;
-    void upload(int page, Decoded&& d);
+    // Fills `into` (reusing its pixel buffer) with the page's pixels.
+    void decodePage(int page, Decoded& into) const;
+    void upload(int page, const Decoded& d);
     struct TexEntry {
         std::weak_ptr<Texture> tex;
         TextureId id = 0;
@@ -89,6 +93,7 @@ private:
     std::unordered_map<const Texture*, TexEntry> textures_;
     std::set<std::string, std::less<>> missing_;
     TextureId placeholder_ = 0;
+    Decoded scratch_;  // the buffer lazily loaded pages decode into, kept between pages
     uint64_t frame_ = 0;
     int pageIdleFrames_ = 300;  // about five seconds at 60 fps
 };
