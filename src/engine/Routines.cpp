@@ -135,7 +135,8 @@ void Routines::resume(Entry& e) {
         const RoutineId parentId = e.id;
         // Starting the child may grow entries_; refer to the parent by id afterwards.
         RoutineId childId = owner && child ? start(owner, std::move(*child)) : RoutineId{};
-        if (Entry* parent = findEntry(parentId)) {
+        // The child may have stopped the parent (by hiding their object) before its first wait.
+        if (Entry* parent = findEntry(parentId); parent && !parent->finished && parent->handle) {
             auto& w = parent->handle.promise().wait;
             w.kind = Kind::Routine;
             w.routine = childId;

@@ -243,3 +243,26 @@ TEST_F(RoutineTest, StopAllAndAThrowingRoutine) {
     EXPECT_EQ(notes(), (Events{"begin@0", "begin@0", "about to throw@1"}));
     EXPECT_EQ(engine.routines().runningCount(), 0u);
 }
+
+TEST_F(RoutineTest, AChildThatHidesItsObjectAtOnceEndsTheParentToo) {
+    // A closing routine whose first step hides the panel before it ever waits: the parent, still
+    // handing over to the child, is stopped underneath it and must not be touched again.
+    struct Close {
+        static Routine hide(Host* h) {
+            h->note("hide");
+            h->gameObject()->setActive(false);
+            co_await NextFrame{};
+            h->note("never");
+        }
+        static Routine close(Host* h) {
+            h->note("close");
+            co_await hide(h);
+            h->note("never after hide");
+        }
+    };
+    const RoutineId id = host->startCoroutine(Close::close(host));
+    engine.runFrames(2);
+    EXPECT_EQ(notes(), (Events{"close@0", "hide@0"}));
+    EXPECT_FALSE(engine.routines().isRunning(id));
+    EXPECT_EQ(engine.routines().runningCount(), 0u);
+}
