@@ -233,17 +233,15 @@ json Driver::cmdTap(const json& r) {
         at = rect->center();
     }
     GameObject* hit = hooks_.raycast(at);
-    Handle<GameObject> hitHandle(hit);
     const std::string hitPath = hit ? hit->path() : "";
+    // Decided before the tap: the tap itself may destroy both (a close button).
+    const bool reached = target && hit && (hit == target || hit->isChildOf(target) || target->isChildOf(hit));
     pushPointer(static_cast<int>(InputEventType::PointerDown), at);
     step(1);
     pushPointer(static_cast<int>(InputEventType::PointerUp), at);
     step(1);
     json a{{"ok", true}, {"x", at.x}, {"y", at.y}, {"hit", hit ? json(hitPath) : json(nullptr)}};
-    if (target) {
-        const bool reached = hit && (hit == target || hit->isChildOf(target) || target->isChildOf(hit));
-        a["reached"] = reached;
-    }
+    if (target) a["reached"] = reached;
     return a;
 }
 
