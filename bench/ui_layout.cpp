@@ -36,7 +36,7 @@ struct Screen500 {
     Screen500() {
         Screen::setSize(1080, 1920);
         eng.setService(std::make_shared<InputQueue>());
-        rebuilder = eng.addSystem<LayoutRebuilder>();
+        rebuilder = eng.addSystem<LayoutRebuilder>(&eng);
         events = eng.addSystem<EventSystem>(eng);
         GameObject* root = eng.createObject("Canvas");
         root->addComponent<Canvas>();

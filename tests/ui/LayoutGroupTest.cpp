@@ -171,6 +171,24 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsWithItsGrid) {
     EXPECT_NEAR(content->transform().size().y, 100 + 120, 0.01f);
 }
 
+TEST(LayoutRebuilderLate, FindsGroupsEnabledBeforeItWasAdded) {
+    Engine eng(std::make_shared<SimulatedClock>(1.0 / 60));
+    GameObject* p = eng.createObject("Row");
+    p->transform().setRect(true);
+    p->transform().setSizeDelta({300, 100});
+    auto* g = p->addComponent<HorizontalLayoutGroup>();
+    g->childForceExpandWidth = false;
+    for (int i = 0; i < 2; ++i) {
+        GameObject* c = eng.createObject("C" + std::to_string(i), p);
+        c->transform().setRect(true);
+        c->transform().setSizeDelta({50, 20});
+    }
+    auto* rebuilder = eng.addSystem<LayoutRebuilder>(&eng);
+    eng.frame();
+    EXPECT_EQ(rebuilder->lastRebuildCount(), 1u);
+    EXPECT_NEAR(p->child(1)->transform().anchoredPosition().x, 50 + 25, 0.01f);
+}
+
 TEST_F(LayoutTest, OnlyChangedLayoutsRunAgain) {
     std::vector<GridLayoutGroup*> grids;
     for (int i = 0; i < 5; ++i) {

@@ -57,7 +57,7 @@ public:  // case tables reach in through lambdas
         queue = std::make_shared<engine::InputQueue>();
         eng.setService(queue);
         events = eng.addSystem<engine::EventSystem>(eng);
-        layout = eng.addSystem<engine::LayoutRebuilder>();
+        layout = eng.addSystem<engine::LayoutRebuilder>(&eng);
         canvas = makeCanvas("Canvas");
     }
     void TearDown() override { engine::Screen::reset(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/layout/LayoutGroup.h"
@@ -102,6 +103,10 @@ void LayoutRebuilder::forceRebuild(GameObject& obj) {
 
 void LayoutRebuilder::settle() {
     lastRebuilt_ = 0;
+    if (!scanned_ && engine_) {
+        scanned_ = true;
+        for (LayoutController* c : engine_->findObjectsOfType<LayoutController>()) add(c);
+    }
     std::vector<GameObject*> roots;
     // A parent's pass can change a deeper, separately rooted chain's inputs: a few rounds settle it.
     for (int round = 0; round < 4; ++round) {

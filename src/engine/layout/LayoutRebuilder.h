@@ -3,6 +3,8 @@
 // topmost controller of their chain (a fitter above a group above a group...), horizontal pass
 // then vertical pass, parents before children.
 // forceRebuild(obj) does the same at once for code that reads sizes right after changing children.
+// Add it with engine.addSystem<LayoutRebuilder>(&engine) (the engine lets it find controllers that
+// were enabled before it existed).
 #pragma once
 
 #include <vector>
@@ -12,11 +14,14 @@
 
 namespace engine {
 
+class Engine;
 class GameObject;
 class LayoutController;
 
 class LayoutRebuilder : public EngineSystem {
 public:
+    explicit LayoutRebuilder(Engine* engine = nullptr) : engine_(engine) {}
+
     void onPhase(FramePhase phase) override;
     void onComponentDestroyed(Component& c) override;
 
@@ -31,6 +36,8 @@ public:
     void settle();
 
 private:
+    Engine* engine_;
+    bool scanned_ = false;  // controllers enabled before the system was added, found once
     std::vector<Handle<LayoutController>> controllers_;
     std::vector<Handle<GameObject>> forced_;
     size_t lastRebuilt_ = 0;
