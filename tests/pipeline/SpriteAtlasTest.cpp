@@ -23,13 +23,18 @@ const char* kManifest = R"({
   "version": 1,
   "pages": ["atlas_0.png", "atlas_1.png"],
   "pageGroups": ["ui", "doll"],
+  "fastPages": ["atlas_0.pdpage", ""],
+  "pageSizes": [[2048, 1024], [512, 256]],
   "sprites": {
     "doll/dress/dress_03": {"page": 1, "x": 10, "y": 20, "w": 30, "h": 40, "ox": 5, "oy": 6, "ow": 300,
                             "oh": 600, "pivot": [0.5, 0.0], "border": [0, 0, 0, 0]},
     "ui/button/pink": {"page": 0, "x": 2, "y": 2, "w": 120, "h": 60, "ox": 0, "oy": 0, "ow": 120, "oh": 60,
                        "pivot": [0.5, 0.5], "border": [20, 18, 20, 18]},
     "deco/huge": {"page": 0, "x": 2, "y": 70, "w": 2000, "h": 300, "ox": 0, "oy": 0, "ow": 2000, "oh": 300,
-                  "pivot": [0.5, 0.5], "border": [0, 0, 0, 0], "downscale": 0.4}
+                  "pivot": [0.5, 0.5], "border": [0, 0, 0, 0], "downscale": 0.4},
+    "deco/background/bg1": {"page": 0, "x": 2, "y": 400, "w": 540, "h": 960, "ow": 540, "oh": 960, "scale": 0.5},
+    "deco/background/bg2": {"page": 0, "x": 2, "y": 400, "w": 540, "h": 960, "ow": 540, "oh": 960, "scale": 0.5,
+                            "downscale": 0.5}
   }
 })";
 
@@ -44,7 +49,13 @@ TEST_F(SpriteAtlasTest, ManifestRoundTripsEveryField) {
     EXPECT_EQ(atlas.pagePaths()[1], dir.path / "atlas_1.png");
     EXPECT_EQ(atlas.pagesOfGroup("doll"), std::vector<int>{1});
     EXPECT_TRUE(atlas.pagesOfGroup("icon").empty());
-    EXPECT_EQ(atlas.names(), (std::vector<std::string>{"deco/huge", "doll/dress/dress_03", "ui/button/pink"}));
+    EXPECT_EQ(atlas.names(), (std::vector<std::string>{"deco/background/bg1", "deco/background/bg2", "deco/huge",
+                                                    "doll/dress/dress_03", "ui/button/pink"}));
+    // Quick pages where named (an empty name: that page is read from its PNG); page sizes.
+    ASSERT_EQ(atlas.fastPagePaths().size(), 2u);
+    EXPECT_EQ(atlas.fastPagePaths()[0], dir.path / "atlas_0.pdpage");
+    EXPECT_TRUE(atlas.fastPagePaths()[1].empty());
+    EXPECT_EQ(atlas.pageSizes()[0], (std::array<int, 2>{2048, 1024}));
 
     const engine::SpriteInfo* d = atlas.find("doll/dress/dress_03");
     ASSERT_NE(d, nullptr);
@@ -61,6 +72,9 @@ TEST_F(SpriteAtlasTest, ManifestRoundTripsEveryField) {
     EXPECT_FLOAT_EQ(d->downscale, 1.0f);
     EXPECT_EQ(atlas.find("ui/button/pink")->border, (std::array<int, 4>{20, 18, 20, 18}));
     EXPECT_FLOAT_EQ(atlas.find("deco/huge")->downscale, 0.4f);
+    // The bake density and the shrink to fit multiply: pixels per canvas unit.
+    EXPECT_FLOAT_EQ(atlas.find("deco/background/bg1")->downscale, 0.5f);
+    EXPECT_FLOAT_EQ(atlas.find("deco/background/bg2")->downscale, 0.25f);
     EXPECT_EQ(atlas.find("doll/dress"), nullptr);  // a folder is not a sprite
     EXPECT_TRUE(sink_->lines.empty());
 }
@@ -99,7 +113,8 @@ TEST_F(SpriteAtlasTest, BadSpriteEntriesAreSkippedByNameAndTheRestLoad) {
         "ok": {"page": 0, "x": 0, "y": 0, "w": 4, "h": 4, "ox": 0, "oy": 0, "ow": 4, "oh": 4},
         "badpage": {"page": 3, "x": 0, "y": 0, "w": 4, "h": 4},
         "nowidth": {"page": 0, "x": 0, "y": 0, "h": 4},
-        "offcanvas": {"page": 0, "x": 0, "y": 0, "w": 4, "h": 4, "ox": 10, "oy": 0, "ow": 8, "oh": 4}
+        "offcanvas": {"page": 0, "x": 0, "y": 0, "w": 4, "h": 4, "ox": 10, "oy": 0, "ow": 8, "oh": 4},
+        "zeroscale": {"page": 0, "x": 0, "y": 0, "w": 4, "h": 4, "scale": 0}
     }})";
     engine::SpriteAtlas atlas;
     EXPECT_TRUE(atlas.loadFromText(text, "/baked", "/baked/atlas.json"));
@@ -108,5 +123,10 @@ TEST_F(SpriteAtlasTest, BadSpriteEntriesAreSkippedByNameAndTheRestLoad) {
     EXPECT_TRUE(sink_->contains("sprites.badpage.page"));
     EXPECT_TRUE(sink_->contains("sprites.nowidth.w"));
     EXPECT_TRUE(sink_->contains("sprites.offcanvas.ox"));
+    EXPECT_TRUE(sink_->contains("sprites.zeroscale.scale"));
+    // An older manifest without quick pages or sizes: every page is read from its PNG.
+    ASSERT_EQ(atlas.fastPagePaths().size(), 1u);
+    EXPECT_TRUE(atlas.fastPagePaths()[0].empty());
+    EXPECT_EQ(atlas.pageSizes()[0], (std::array<int, 2>{0, 0}));
     EXPECT_TRUE(sink_->contains("/baked/atlas.json"));
 }

@@ -2,6 +2,7 @@
 #include "PipelineSupport.h"
 
 #include "engine/SpriteAtlas.h"
+#include "engine/render/AtlasPageFile.h"
 
 #include <gtest/gtest.h>
 
@@ -119,6 +120,40 @@ TEST_F(FixtureBake, BakeJsonSettingsReachTheManifest) {
     EXPECT_NE(dollPage, uiPage);
     EXPECT_EQ(m["pageGroups"][dollPage], "doll");
     EXPECT_EQ(m["pageGroups"][uiPage], "ui");
+}
+
+TEST_F(FixtureBake, QuickPagesHoldTheSamePixelsAsThePngs) {
+    ASSERT_EQ(run_->exitCode, 0) << run_->output;
+    engine::SpriteAtlas atlas;
+    ASSERT_TRUE(atlas.load(out_->path / "atlas.json"));
+    ASSERT_FALSE(atlas.pagePaths().empty());
+    ASSERT_EQ(atlas.fastPagePaths().size(), atlas.pagePaths().size());
+    for (std::size_t i = 0; i < atlas.pagePaths().size(); ++i) {
+        SCOPED_TRACE(atlas.pagePaths()[i].string());
+        EXPECT_EQ(atlas.fastPagePaths()[i].extension(), ".pdpage");
+        const Pixels png = loadPng(atlas.pagePaths()[i]);
+        const auto quick = engine::AtlasPageFile::readFile(atlas.fastPagePaths()[i]);
+        ASSERT_TRUE(quick.ok) << quick.error;
+        EXPECT_EQ(quick.image.width, png.width);
+        EXPECT_EQ(quick.image.height, png.height);
+        EXPECT_TRUE(quick.image.rgba == png.rgba);
+        EXPECT_EQ(atlas.pageSizes()[i], (std::array<int, 2>{png.width, png.height}));
+    }
+}
+
+TEST_F(FixtureBake, SpritesBakedAtLowerDensityKeepTheirSizeInUnits) {
+    const nlohmann::json m = readManifest(out_->path);
+    // Default scale 0.5 for the doll, 1.0 for the button folder (written only when not 1).
+    EXPECT_EQ(m["sprites"]["doll/body/body_01"]["scale"], 0.5);
+    EXPECT_FALSE(m["sprites"]["ui/button/button_pink"].contains("scale"));
+    engine::SpriteAtlas atlas;
+    ASSERT_TRUE(atlas.load(out_->path / "atlas.json"));
+    const engine::SpriteInfo* body = atlas.find("doll/body/body_01");
+    ASSERT_NE(body, nullptr);
+    // 300 px of a 600-unit canvas: drawn at 1/0.5 it covers the 600 units again.
+    EXPECT_FLOAT_EQ(body->downscale, 0.5f);
+    EXPECT_FLOAT_EQ(body->originalW / body->downscale, 600.0f);
+    EXPECT_FLOAT_EQ(atlas.find("ui/button/button_pink")->downscale, 1.0f);
 }
 
 TEST_F(FixtureBake, UnreadableSvgIsNamedSkippedAndTheRestStillBakes) {

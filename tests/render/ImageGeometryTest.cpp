@@ -90,6 +90,37 @@ TEST_F(ImageGeometry, NativeSizeIsTheUntrimmedOriginal) {
     EXPECT_EQ(body->preferredSize(), (Vec2{40, 40}));
 }
 
+TEST_F(ImageGeometry, SpritesBakedAtLowerDensityDrawAtTheirOriginalSize) {
+    // The same page pixels as "body" and "panel", baked at half density (2 units per pixel),
+    // and once more shrunk by half to fit a page.
+    ASSERT_TRUE(atlas->loadFromText(R"({"version":1,"pages":["page0.png"],"sprites":{
+      "half":      {"page":0,"x":16,"y":0,"w":10,"h":20,"ox":5,"oy":10,"ow":40,"oh":40,"scale":0.5},
+      "quarter":   {"page":0,"x":16,"y":0,"w":10,"h":20,"ox":5,"oy":10,"ow":40,"oh":40,"scale":0.5,"downscale":0.5},
+      "halfpanel": {"page":0,"x":0,"y":32,"w":16,"h":16,"border":[4,4,4,4],"scale":0.5},
+      "halftile":  {"page":0,"x":0,"y":0,"w":8,"h":8,"scale":0.5}}})",
+                                    dir, "half density atlas"));
+    auto* half = image("half", {0, 0, 1, 1});
+    half->setNativeSize();
+    EXPECT_EQ(half->transform().size(), (Vec2{80, 80}));
+    // Trim offset (5,10) px and 10x20 px are (10,20) and 20x40 units; the rect's top is at y 20.
+    expectRect(quadBounds(draw(), 0), {10, 40, 20, 40});
+    half->gameObject()->setActive(false);
+
+    auto* quarter = image("quarter", {0, 0, 1, 1});
+    quarter->setNativeSize();
+    EXPECT_EQ(quarter->transform().size(), (Vec2{160, 160}));
+    quarter->gameObject()->setActive(false);
+
+    // Nine-slice borders of 4 px are 8 units; tiles of 8 px repeat every 16 units.
+    auto* panel = image("halfpanel", {0, 0, 100, 50});
+    panel->setType(ImageType::Sliced);
+    expectRect(quadBounds(draw(), 0), {0, 92, 8, 8});
+    panel->gameObject()->setActive(false);
+    auto* tile = image("halftile", {0, 0, 32, 16});
+    tile->setType(ImageType::Tiled);
+    EXPECT_EQ(draw().quadCount(), 2u);
+}
+
 TEST_F(ImageGeometry, SlicedKeepsBordersAndDropsEmptyParts) {
     auto* panel = image("panel", {0, 0, 100, 50});
     panel->setType(ImageType::Sliced);

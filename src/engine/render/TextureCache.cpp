@@ -193,10 +193,13 @@ int TextureCache::preloadPages(const std::vector<int>& pages, int threads) {
         }
         for (auto& th : pool) th.join();
     }
-    int loaded = 0;
-    for (int p : pages)
-        if (auto it = pages_.find(p); it != pages_.end() && it->second.id) ++loaded;
-    return loaded;
+    std::vector<int> asked(pages);
+    std::sort(asked.begin(), asked.end());
+    asked.erase(std::unique(asked.begin(), asked.end()), asked.end());
+    return int(std::count_if(asked.begin(), asked.end(), [&](int p) {
+        auto it = pages_.find(p);
+        return it != pages_.end() && it->second.id != 0;
+    }));
 }
 
 int TextureCache::preloadAllPages(int threads) {
