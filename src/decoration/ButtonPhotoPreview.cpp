@@ -53,6 +53,7 @@ void ButtonPhotoPreview::LoadDecoreFromData(std::shared_ptr<ImageDecoreData> dec
 void ButtonPhotoPreview::SpawnItem(const ImageDecoreItemData& item) {
     const auto& cat = DecoreCatalogue::shared(engine());
     auto* d = DecoreItemFactory::Create(decoreView.get(), cat.sprite(item.decoreId, item.itemId), false);
+    d->gameObject()->setName(DecoreItemFactory::ItemName(item.decoreId, item.itemId));
     d->decoreId_ = item.decoreId;
     d->itemId_ = item.itemId;
     d->messageText_ = item.messageText;
@@ -66,6 +67,7 @@ void ButtonPhotoPreview::SpawnItem(const ImageDecoreItemData& item) {
 
 void ButtonPhotoPreview::SpawnCharacter(const ImageDecoreItemData& item) {
     auto* d = DecoreItemFactory::Create(decoreView.get(), "", false);
+    d->gameObject()->setName(DecoreItemFactory::DollName(item.characterId));
     d->characterId_ = item.characterId;
     if (!DecoreItemFactory::AddDollPicture(d->gameObject(), item.characterId, -100)) {
         d->gameObject()->setActive(false);

@@ -81,6 +81,11 @@ GameObject* panel(GameObject* obj, const std::string& name, Vec2 centre, Vec2 si
 
 }  // namespace
 
+std::string ItemName(int decoreId, int itemId) {
+    return "Item_" + std::to_string(decoreId) + "_" + std::to_string(itemId);
+}
+std::string DollName(int characterId) { return "Doll_" + std::to_string(characterId); }
+
 void Place(GameObject* obj, engine::Vec3 position, engine::Vec3 scale, float rotationDeg) {
     auto& t = obj->transform();
     t.setAnchoredPosition(position.xy());
@@ -103,7 +108,7 @@ bool AddDollPicture(GameObject* holder, int characterId, float offsetY) {
     GameObject* pic = uikit::rect(holder, "CharacterImage", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, offsetY}, {600, 1200});
     pic->transform().setLocalScale({0.9f, 0.9f, 1});
     auto* img = pic->addComponent<DollImage>();
-    img->buildLayers();
+    if (!img->hasLayers()) img->buildLayers();  // awake builds them when the holder is active
     auto list = doll->listSelectedItemId;
     img->UpdateSkinWithData(list, doll->GetHairColor());
     for (auto* layer : pic->getComponentsInChildren<engine::Image>(true)) layer->setRaycastTarget(false);

@@ -25,6 +25,11 @@ bool AddDollPicture(engine::GameObject* holder, int characterId, float offsetY);
 // Makes the holder the doll box: colour (0, 0, 0, 0.0001), 1024 x 1024.
 void MakeDollHolder(engine::GameObject* holder);
 
+// Object names on the canvas and in miniatures, so a tester can tell them apart:
+// "Item_<decoreId>_<itemId>" and "Doll_<characterId>".
+std::string ItemName(int decoreId, int itemId);
+std::string DollName(int characterId);
+
 // Places an object: local position (x, y), scale and rotation (degrees).
 void Place(engine::GameObject* obj, engine::Vec3 position, engine::Vec3 scale, float rotationDeg);
 

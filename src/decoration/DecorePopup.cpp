@@ -65,6 +65,7 @@ ButtonPhotoPreview* DecorePopup::SpawnNewCell(int imageId, std::shared_ptr<Image
     auto* holder = listPhotoPreviewHolder.get();
     if (!holder) return nullptr;
     auto* slot = NewSlot(holder);
+    slot->gameObject()->setName(slot->gameObject()->name() + "_" + std::to_string(imageId));
     slot->imageId = imageId;
     slot->LoadDecoreFromData(std::move(data));
     return slot;

@@ -13,6 +13,8 @@
 #include "decoration/DecoreSceneController.h"
 #include "decoration/PhotoDecoreController.h"
 #include "decoration/ScreenshotFX.h"
+#include "dollmaker/DollCell.h"
+#include "dollmaker/TabScrollDoll.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/layout/ComponentRegistry.h"
@@ -145,47 +147,22 @@ void catalogueButton(GameObject* content, int cat, int item, const DecoreCatalog
     });
 }
 
+// The saved dolls: the doll list's add cell and cells; a doll tap places the doll on the canvas.
 void dollPage(GameObject* content, Ctrl* ctrl) {
-    auto* gm = GameManagerData::instance();
-    for (auto& c2 : content->children()) {
-        c2->setActive(false);
-        content->engine().destroy(c2.get());
-    }
+    auto* list = TabScrollDoll::Attach(content, {220, 330});
+    if (!list) return;
     engine::Handle<Ctrl> h(ctrl);
-    // The add cell: a new doll in the doll maker.
-    GameObject* add = uikit::rect(content, "AddDoll", {0, 1}, {0, 1}, {0, 0}, {220, 330});
-    uikit::image(add, "ui/panel/panel_cell", c::cellSelected);
-    uikit::image(uikit::rect(add, "Plus", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 20}, {110, 110}), "ui/icon/plus")
-        ->setRaycastTarget(false);
-    uikit::label(uikit::rect(add, "Text", {0, 0}, {1, 0}, {0, 40}, {0, 60}), "New doll", 30, c::text);
-    uikit::button(add, "DecoreSceneController.OnNewDollTapped", ctrl, [h] {
-        if (auto* gm2 = GameManagerData::instance()) gm2->SetSelectedCharacter(std::make_shared<DollDecoreData>());
-        if (auto* s = h.get()) s->LoadCharacterDecoreScreen(true);
-    });
-    if (!gm) return;
-    for (auto& doll : gm->userData().listCharacters) {
-        if (!doll) continue;
-        const int id = doll->characterId;
-        GameObject* cell = uikit::rect(content, "Doll" + std::to_string(id), {0, 1}, {0, 1}, {0, 0}, {220, 330});
-        uikit::image(cell, "ui/panel/panel_cell", c::cell);
-        GameObject* mask = uikit::fill(cell, "Mask", 8);
-        mask->addComponent<engine::RectMask>();
-        GameObject* holder = uikit::rect(mask, "Holder", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90}, {0, 0});
-        holder->transform().setLocalScale({0.3f, 0.3f, 1});
-        DecoreItemFactory::AddDollPicture(holder, id, -430);
-        uikit::label(uikit::rect(cell, "Name", {0, 0}, {1, 0}, {0, 30}, {-10, 50}),
-                     doll->characterName.empty() ? "Doll " + std::to_string(id) : doll->characterName, 28, c::text);
-        uikit::button(cell, "DecoreSceneController.PlaceCharacter", ctrl, [h, id] {
-            if (auto* s = h.get()) s->PlaceCharacter(id);
-        });
-        GameObject* del = uikit::rect(cell, "Delete", {1, 1}, {1, 1}, {-30, -30}, {56, 56});
-        uikit::image(del, "ui/icon/trash");
-        std::weak_ptr<DollDecoreData> weak = doll;
-        uikit::button(del, "DecoreSceneController.ShowPopupDeleteCharacter", ctrl, [h, weak] {
-            if (auto* s = h.get())
-                if (auto d = weak.lock()) s->ShowPopupDeleteCharacter(d);
-        });
-    }
+    list->onPlaceDoll = [h](DollCell& cell) {
+        if (auto* s = h.get())
+            if (cell.data) s->PlaceCharacter(cell.data->characterId);
+    };
+    list->onDeleteDoll = [h](std::shared_ptr<DollDecoreData> doll) {
+        if (auto* s = h.get()) s->ShowPopupDeleteCharacter(std::move(doll));
+    };
+    engine::Handle<TabScrollDoll> lh(list);
+    ctrl->reloadDollList = [lh] {
+        if (auto* l = lh.get()) l->LoadListCharacters();
+    };
 }
 
 }  // namespace
@@ -281,14 +258,8 @@ DecoreSceneController* Build(engine::Engine& e) {
         GameObject* page = scrollPage(pagesObj, "Page" + std::to_string(i), true, &content);
         const int cat = PhotoDecoreController::CategoryOfTab(i);
         if (i == 0) {
-            auto* g = grid(content, {220, 330}, 1);
-            (void)g;
+            grid(content, {220, 330}, 1);
             dollPage(content, ctrl);
-            engine::Handle<GameObject> ch(content);
-            engine::Handle<Ctrl> h(ctrl);
-            ctrl->reloadDollList = [ch, h] {
-                if (auto* co = ch.get()) dollPage(co, h.get());
-            };
         } else if (cat >= 0) {
             grid(content, {150, 150}, 2);
             for (int item = 0; item < catalogue.count(cat); ++item) catalogueButton(content, cat, item, catalogue);

@@ -13,6 +13,7 @@
 #include "decoration/DecoreObject.h"
 #include "decoration/PhotoSlots.h"
 #include "decoration/ShareSheet.h"
+#include "dollmaker/DollCell.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -22,6 +23,7 @@
 #include "engine/render/Label.h"
 #include "engine/render/PngCodec.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/TextField.h"
 #include "services/FirebaseEventController.h"
 #include "ui/AnimationPopup.h"
 #include "ui/GameAdPolicy.h"
@@ -167,6 +169,7 @@ DecoreObject* DecoreSceneController::SpawnItem(int decoreId, int itemId, engine:
     auto* view = decoreView_.get();
     if (!view) return nullptr;
     auto* d = DecoreItemFactory::Create(view, catalogue().sprite(decoreId, itemId), true);
+    d->gameObject()->setName(DecoreItemFactory::ItemName(decoreId, itemId));
     if (showControlPanel) d->ShowControlPanel();
     d->messageText_ = messageText;
     d->decoreId_ = decoreId;
@@ -186,6 +189,7 @@ DecoreObject* DecoreSceneController::SpawnCharacter(int characterId, engine::Vec
     auto* view = decoreView_.get();
     if (!view) return nullptr;
     auto* d = DecoreItemFactory::Create(view, "", true);
+    d->gameObject()->setName(DecoreItemFactory::DollName(characterId));
     if (showControlPanel) d->ShowControlPanel();
     d->characterId_ = characterId;
     if (!DecoreItemFactory::AddDollPicture(d->gameObject(), characterId, -430)) {
@@ -200,7 +204,7 @@ DecoreObject* DecoreSceneController::SpawnCharacter(int characterId, engine::Vec
 }
 
 DecoreObject* DecoreSceneController::PlaceCharacter(int characterId) {
-    auto* d = SpawnCharacter(characterId, {0, 300, 0}, {0.6f, 0.6f, 1}, 0, true);
+    auto* d = SpawnCharacter(characterId, {0, DollCell::DEFAULT_POSITION_Y, 0}, {1, 1, 1}, 0, true);
     if (d) hasChangeData = true;
     return d;
 }
@@ -427,9 +431,12 @@ void DecoreSceneController::setControlsShown(bool shown) {
     if (auto* ui = objMainUIHolder.get()) ui->setActive(shown);
     if (gameManager_)
         if (auto* banner = gameManager_->GetCurrentBannerBackground()) banner->setActive(shown);
-    // The panels of placed objects never show in a picture.
+    // The panels of placed objects and a bubble's caret never show in a picture.
     if (!shown)
-        for (auto* d : placedObjects()) d->OnDeselect();
+        for (auto* d : placedObjects()) {
+            d->OnDeselect();
+            if (auto* field = d->inputText.get(); field && field->isFocused()) field->deactivateInputField();
+        }
 }
 
 void DecoreSceneController::OnSaveScreenshotTapped() {

@@ -26,6 +26,8 @@ void ScreenshotFX::onEnable() {
     invoke("OnAnimationCompleted", 0.9f, [this] { OnAnimationCompleted(); });
 }
 
+void ScreenshotFX::onDisable() { cancelInvoke(); }
+
 void ScreenshotFX::OnAnimationCompleted() {
     gameObject()->setActive(false);
     if (auto* s = scene.get()) s->ShowSavedNoti();
@@ -33,6 +35,8 @@ void ScreenshotFX::OnAnimationCompleted() {
 
 engine::GameObject* ScreenshotFX::Build(engine::GameObject* parent, DecoreSceneController* scene) {
     engine::GameObject* root = uikit::fill(parent, "Flash");
+    // Built hidden: the flash (and its "saved" notice) plays only when a capture shows it.
+    root->setActive(false);
     auto* fx = root->addComponent<ScreenshotFX>();
     fx->flash = uikit::image(root, "", engine::Color::white());
     fx->flash.get()->setRaycastTarget(false);
@@ -42,6 +46,5 @@ engine::GameObject* ScreenshotFX::Build(engine::GameObject* parent, DecoreSceneC
     fx->targetImage = inner->addComponent<engine::RawImage>();
     fx->targetImage.get()->setRaycastTarget(false);
     fx->scene = scene;
-    root->setActive(false);
     return root;
 }

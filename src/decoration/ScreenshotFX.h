@@ -19,6 +19,7 @@ public:
     engine::Handle<engine::Image> flash;
     engine::Handle<DecoreSceneController> scene;
     void onEnable() override;
+    void onDisable() override;  // a flash hidden early (a share) shows no notice
     void OnAnimationCompleted();
     static engine::GameObject* Build(engine::GameObject* parent, DecoreSceneController* scene);
 };

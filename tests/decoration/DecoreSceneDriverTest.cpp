@@ -33,13 +33,13 @@ TEST(DecoreSceneDriver, PlacedStickerIsSavedAndComesBackAfterARestart) {
         auto item = game.send({{"cmd", "tap"}, {"path", "DecoreScene/UICanvas/MainUI/BottomPanel/Pages/Page2/Content/Item0"}});
         ASSERT_TRUE(item["ok"].get<bool>()) << item.dump();
         game.send({{"cmd", "advance"}, {"frames", 2}});
-        auto placed = game.send({{"cmd", "get"}, {"path", kView + "/DecoreItem"}});
+        auto placed = game.send({{"cmd", "get"}, {"path", kView + "/Item_1_0"}});
         ASSERT_TRUE(placed["ok"].get<bool>()) << placed.dump();
         const auto r = placed["rect"];
         const double cx = r[0].get<double>() + r[2].get<double>() / 2, cy = r[1].get<double>() + r[3].get<double>() / 2;
         game.send({{"cmd", "drag"}, {"from", {cx, cy}}, {"to", {cx + 120, cy + 200}}, {"frames", 10}});
         game.send({{"cmd", "advance"}, {"frames", 2}});
-        saved = game.send({{"cmd", "get"}, {"path", kView + "/DecoreItem"}})["localPosition"];
+        saved = game.send({{"cmd", "get"}, {"path", kView + "/Item_1_0"}})["localPosition"];
         // A fresh sticker lands at (0, 390); the drag moved it.
         EXPECT_GT(std::abs(saved[1].get<double>() - 390), 50) << saved.dump();
         game.send({{"cmd", "tap"}, {"handler", "DecoreSceneController.SaveData"}});
@@ -53,7 +53,7 @@ TEST(DecoreSceneDriver, PlacedStickerIsSavedAndComesBackAfterARestart) {
     }
     DriverClient game(data.path(), {"--assets", PD_SOURCE_ASSETS});
     openDecoration(game);
-    auto back = game.send({{"cmd", "get"}, {"path", kView + "/DecoreItem"}});
+    auto back = game.send({{"cmd", "get"}, {"path", kView + "/Item_1_0"}});
     ASSERT_TRUE(back["ok"].get<bool>()) << back.dump();
     EXPECT_NEAR(back["localPosition"][0].get<double>(), saved[0].get<double>(), 1.0);
     EXPECT_NEAR(back["localPosition"][1].get<double>(), saved[1].get<double>(), 1.0);
