@@ -199,6 +199,12 @@ void Engine::loadSceneNow(int buildIndex) {
         Log::error("loadScene: no scene with build index " + std::to_string(buildIndex));
         return;
     }
+    if (inFrame_) {
+        // The frame still walks the old scene's components: switch at the frame end instead.
+        Log::error("loadSceneNow(" + std::to_string(buildIndex) + ") inside a frame; loading at the frame end");
+        pendingScene_ = buildIndex;
+        return;
+    }
     switchScene(buildIndex);
 }
 

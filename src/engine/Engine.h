@@ -93,7 +93,8 @@ public:
     // Deferred to the end of the frame. An unknown index is logged and ignored.
     void loadScene(int buildIndex);
     void loadScene(std::string_view name);
-    // Loads a scene at once (start-up and tests); never call it from inside a frame.
+    // Loads a scene at once (start-up and tests). Not meant for inside a frame: there it is
+    // logged as an error and waits for the frame end like loadScene().
     void loadSceneNow(int buildIndex);
     Scene* activeScene() const { return activeScene_.get(); }
     Scene& persistentScene() { return *persistent_; }

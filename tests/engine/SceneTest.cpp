@@ -117,3 +117,28 @@ TEST_F(SceneTest, UnknownScenesAreLoggedAndIgnored) {
     EXPECT_EQ(engine.activeSceneIndex(), 1);
     EXPECT_NE(engine.find("Table"), nullptr);
 }
+
+namespace {
+// A "skip" button that loads the next scene at once from its update().
+class SkipButton : public Component {
+    PD_COMPONENT(SkipButton)
+public:
+    void update() override { engine().loadSceneNow(1); }
+};
+}  // namespace
+
+TEST_F(SceneTest, LoadSceneNowInsideAFrameWaitsForTheFrameEnd) {
+    engine.loadSceneNow(0);
+    engine.createObject("Skip")->addComponent<SkipButton>();
+    engine.createObject("After")->addComponent<Prop>();  // still updated in this frame
+    auto sink = std::make_shared<MemorySink>();
+    Log::addSink(sink);
+    engine.frame();
+    Log::removeSink(sink);
+    // The scene changed at the end of the frame, after every component of the old one had its turn.
+    EXPECT_EQ(engine.activeSceneIndex(), 1);
+    EXPECT_NE(engine.find("Table/Doll"), nullptr);
+    EXPECT_EQ(engine.find("Skip"), nullptr);
+    EXPECT_EQ(g_destroyed, 2);  // Logo and After
+    EXPECT_TRUE(sink->contains("loadSceneNow"));
+}
