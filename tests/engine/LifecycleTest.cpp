@@ -2,10 +2,12 @@
 // on activation changes, on destruction at the end of the frame, for objects added inactive).
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Log.h"
 
 using namespace engine;
 
@@ -183,4 +185,50 @@ TEST_F(LifecycleTest, EngineTeardownDestroysEverything) {
         take();
     }
     EXPECT_EQ(take(), (Events{"keep.onDisable", "keep.onDestroy", "music.onDisable", "music.onDestroy"}));
+}
+
+namespace {
+// A component whose chosen hook throws, like a view that reads a model already gone.
+class Faulty : public Component {
+    PD_COMPONENT(Faulty)
+public:
+    explicit Faulty(std::string hook) : hook_(std::move(hook)) {}
+    void awake() override { fail("awake"); }
+    void onEnable() override { fail("onEnable"); }
+    void onDisable() override { fail("onDisable"); }
+
+private:
+    void fail(const char* hook) {
+        if (hook_ == hook) throw std::runtime_error(std::string("glue dried in ") + hook);
+    }
+    std::string hook_;
+};
+}  // namespace
+
+TEST_F(LifecycleTest, AThrowingActivationHookIsLoggedAndTheFrameCarriesOn) {
+    auto sink = std::make_shared<MemorySink>();
+    Log::addSink(sink);
+    for (const char* hook : {"awake", "onEnable", "onDisable"}) {
+        SCOPED_TRACE(hook);
+        sink->clear();
+        GameObject* shelf = engine.createObject("Shelf");
+        Faulty* faulty = nullptr;
+        EXPECT_NO_THROW(faulty = shelf->addComponent<Faulty>(hook));
+        EXPECT_NE(faulty, nullptr);
+        shelf->addComponent<Recorder>(&events, "after");  // still set up and torn down
+        engine.createObject("Other")->addComponent<Recorder>(&events, "other");
+        engine.frame();
+        EXPECT_EQ(take(), (Events{"after.awake", "after.onEnable", "other.awake", "other.onEnable", "after.start",
+                                  "other.start", "after.update", "other.update", "after.lateUpdate",
+                                  "other.lateUpdate"}));
+        engine.destroy(shelf);
+        engine.destroy(engine.find("Other"));  // queued behind the faulty one
+        EXPECT_NO_THROW(engine.frame());
+        EXPECT_EQ(engine.find("Shelf"), nullptr);
+        EXPECT_EQ(engine.find("Other"), nullptr);
+        EXPECT_EQ(take(), (Events{"after.update", "other.update", "after.lateUpdate", "other.lateUpdate",
+                                  "after.onDisable", "after.onDestroy", "other.onDisable", "other.onDestroy"}));
+        EXPECT_TRUE(sink->contains(std::string("glue dried in ") + hook));
+    }
+    Log::removeSink(sink);
 }
