@@ -98,8 +98,10 @@ void DollUtilities::CaptureSize(int safeAreaHeight, int& width, int& height) {
 }
 
 void DollUtilities::SetAndStretchToParentSize(engine::Transform& mRect, engine::Transform& parent) {
-    const engine::Vec3 p = parent.position();
-    mRect.setAnchoredPosition({p.x, p.y});
+    // Centred on the parent. (Placing it at the parent's world point only works where world
+    // units are tiny next to canvas units; here they are canvas units, and the background of
+    // any area away from the canvas origin would slide off by the area's own position.)
+    mRect.setAnchoredPosition({0, 0});
     mRect.setAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     mRect.setPivot({0.5f, 0.5f});
     const engine::Vec2 size = parent.size();

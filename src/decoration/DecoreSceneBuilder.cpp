@@ -180,10 +180,8 @@ DecoreSceneController* Build(engine::Engine& e) {
     auto* photoCanvas = photoCanvasObj->addComponent<engine::Canvas>();
     photoCanvas->setSortingOrder(0);
     photoCanvasObj->transform().setRect(true);
-    // The capture area's pivot sits at the canvas origin, so the capture helper's stretch of
-    // its first child (the background) keeps the background centred.
+    // The capture area; a capture stretches its first child (the background) over it.
     GameObject* holder = uikit::fill(photoCanvasObj, "DecoreHolder");
-    holder->transform().setPivot({0, 0});
     GameObject* bg = uikit::fill(holder, "Background");
     bg->transform().setSizeDelta({800, 400});
     auto* bgImage = uikit::image(bg, "");
