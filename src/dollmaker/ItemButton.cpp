@@ -19,7 +19,15 @@ bool otherAllEmpty(const std::vector<int>& sel) {
 }
 }  // namespace
 
-std::string ItemButton::itemName() const { return image ? spriteBaseName(image->sprite()) : ""; }
+std::string ItemButton::itemName() const {
+    // The item's own sprite name ("dress_01"); the button's icon only when the catalogue lacks it.
+    if (!isNoneItem && decoreItemIndex >= 0) {
+        const std::string& s = 
+            DollArtSet::shared(engine().resources())->sprite(decoreId, decoreItemIndex);
+        if (!s.empty()) return spriteBaseName(s);
+    }
+    return image ? spriteBaseName(image->sprite()) : "";
+}
 
 void ItemButton::SetMarks(bool on) {
     if (objSelectedBG) objSelectedBG->setActive(on);
