@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -10,7 +11,7 @@ namespace {
 bool parseNumber(const char* text, double& out) {
     char* end = nullptr;
     out = std::strtod(text, &end);
-    return end && *end == '\0' && end != text;
+    return end && *end == '\0' && end != text && std::isfinite(out);  // no "nan" or "inf"
 }
 
 bool validNow(const std::string& s) {
@@ -42,7 +43,7 @@ bool parseCommandLine(int argc, char** argv, AppConfig& c, std::string& error) {
         } else if (a == "--frames") {
             const char* v = value("a number of frames");
             if (!v) return false;
-            if (!parseNumber(v, n) || n < 0) return error = "--frames needs a whole number >= 0", false;
+            if (!parseNumber(v, n) || n < 0 || n > 1e15) return error = "--frames needs a whole number >= 0", false;
             c.frames = static_cast<long long>(n);
         } else if (a == "--seconds") {
             const char* v = value("a number of seconds");
