@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -56,33 +57,36 @@ std::filesystem::path findBaked(const char* argv0) {
 }
 
 // Driver lines arrive on a reader thread in a window run; the loop takes them between frames.
+// The thread stays blocked on stdin after the loop ends, so it shares its state with the reader
+// instead of pointing into it.
 class LineReader {
 public:
     void start() {
-        thread_ = std::thread([this] {
+        std::thread([shared = shared_] {
             std::string line;
             while (std::getline(std::cin, line)) {
-                std::lock_guard<std::mutex> lock(mutex_);
-                lines_.push_back(line);
+                std::lock_guard<std::mutex> lock(shared->mutex);
+                shared->lines.push_back(line);
             }
-            eof_ = true;
-        });
-        thread_.detach();
+            shared->eof = true;
+        }).detach();
     }
     bool next(std::string& line) {
-        std::lock_guard<std::mutex> lock(mutex_);
-        if (lines_.empty()) return false;
-        line = std::move(lines_.front());
-        lines_.erase(lines_.begin());
+        std::lock_guard<std::mutex> lock(shared_->mutex);
+        if (shared_->lines.empty()) return false;
+        line = std::move(shared_->lines.front());
+        shared_->lines.erase(shared_->lines.begin());
         return true;
     }
-    bool eof() const { return eof_; }
+    bool eof() const { return shared_->eof; }
 
 private:
-    std::thread thread_;
-    std::mutex mutex_;
-    std::vector<std::string> lines_;
-    std::atomic<bool> eof_{false};
+    struct Shared {
+        std::mutex mutex;
+        std::vector<std::string> lines;
+        std::atomic<bool> eof{false};
+    };
+    std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
 };
 
 bool argvHasData(int argc, char** argv) {
