@@ -63,6 +63,25 @@ TEST_F(DesktopPlatform, GallerySavesAPngIntoTheAlbumWithoutOverwriting) {
     EXPECT_FALSE(fs::exists(first + ".part"));
 }
 
+TEST_F(DesktopPlatform, AlbumAndFileNamesCannotLeaveThePicturesFolder) {
+    DesktopGallery gallery(dir / "pics");
+    platform::ImageRGBA img{2, 3, std::vector<uint8_t>(2 * 3 * 4, 90)};
+    const std::pair<std::string, std::string> refused[] = {
+        {"../outside", "decore_1"}, {"/tmp", "decore_1"}, {"..", "decore_1"},
+        {"Paper Doll Atelier", "../../escape"}, {"Paper Doll Atelier", "a/b"}, {"Paper Doll Atelier", ""}};
+    for (const auto& [album, name] : refused) {
+        bool called = false, success = true;
+        gallery.saveImage(img, album, name, [&](bool ok, const std::string&) {
+            called = true;
+            success = ok;
+        });
+        EXPECT_TRUE(called) << album << " / " << name;
+        EXPECT_FALSE(success) << album << " / " << name;
+    }
+    EXPECT_FALSE(fs::exists(dir / "outside"));
+    EXPECT_FALSE(fs::exists(dir / "escape.png"));
+}
+
 TEST_F(DesktopPlatform, PermissionIsDeniedWhenThePicturesFolderCannotBeWritten) {
     DesktopGallery gallery(dir / "pics");
     std::optional<bool> granted;

@@ -83,12 +83,24 @@ void DesktopGallery::requestWritePermission(std::function<void(bool)> done) {
     if (done) done(ok);
 }
 
+namespace {
+// An album or file name is one plain path component: never a way out of the Pictures folder.
+bool plainName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    for (char c : name)
+        if (c == '/' || c == '\\' || c == '\0') return false;
+    return true;
+}
+}  // namespace
+
 void DesktopGallery::saveImage(const ImageRGBA& image, const std::string& album, const std::string& fileName,
                                std::function<void(bool, const std::string&)> done) {
     auto fail = [&](const std::string& why, const std::string& path) {
         engine::Log::errorf("gallery: ", why, " (", path, ")");
         if (done) done(false, path);
     };
+    if (!album.empty() && !plainName(album)) return fail("refused album name", album);
+    if (!plainName(fileName)) return fail("refused file name", fileName);
     const fs::path folder = picturesFolder() / (album.empty() ? std::string(kDefaultAlbum) : album);
     if (image.empty()) return fail("nothing to save: empty picture", folder.string());
     if (!writable(folder)) return fail("no permission to write pictures", folder.string());
