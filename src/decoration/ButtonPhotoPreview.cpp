@@ -69,7 +69,7 @@ void ButtonPhotoPreview::SpawnCharacter(const ImageDecoreItemData& item) {
     auto* d = DecoreItemFactory::Create(decoreView.get(), "", false);
     d->gameObject()->setName(DecoreItemFactory::DollName(item.characterId));
     d->characterId_ = item.characterId;
-    if (!DecoreItemFactory::AddDollPicture(d->gameObject(), item.characterId, -100)) {
+    if (!DecoreItemFactory::AddDollPicture(d->gameObject(), item.characterId, DecoreItemFactory::kDollPictureY)) {
         d->gameObject()->setActive(false);
         engine().destroy(d->gameObject());
         return;
@@ -113,6 +113,8 @@ void ButtonPhotoPreview::UpdateView() {
     isLocked = IsPhotoLocked();
     UpdateTextName();
     if (auto* l = objLockIcon.get()) l->setActive(isLocked);
+    if (auto* p = objButtonPreview.get())
+        p->setActive(!isLocked && onPreview && data && !data->listImageDecoreItems.empty());
     UpdateSelectedState();
 }
 

@@ -4,6 +4,7 @@
 // puts its background on the canvas, and its edit button opens background edit mode.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,9 @@ public:
 
     engine::Handle<engine::Label> txtName, txtmName;
     engine::Handle<engine::GameObject> objLockIcon, objSelectedIcon;
+    // The preview button (photo slots): shown on an open slot with something on it.
+    engine::Handle<engine::GameObject> objButtonPreview;
+    std::function<void(ButtonPhotoPreview&)> onPreview;
     engine::Handle<engine::Image> backgroundImage;
     engine::Handle<engine::GameObject> decoreView;
     int imageId = 0;

@@ -129,7 +129,7 @@ DecoreObject* Create(GameObject* parent, const std::string& sprite, bool interac
     const Vec2 size = sprite.empty() ? Vec2{400, 400} : obj->transform().sizeDelta();
     d->itemSettingUI = panel(obj, "ItemSettingUI", {0, 0}, size, d);
     // A doll's picture hangs below its holder: the panel and touch area frame the picture.
-    const Vec2 dollCentre{0, -430}, dollSize{560, 1100};
+    const Vec2 dollCentre{0, kDollPictureY}, dollSize{560, 1100};
     d->characterSettingUI = panel(obj, "CharacterSettingUI", dollCentre, dollSize, d);
     GameObject* control = uikit::rect(obj, "CharacterControl", {0.5f, 0.5f}, {0.5f, 0.5f}, dollCentre, dollSize);
     uikit::image(control, "", {1, 1, 1, 0.0001f});

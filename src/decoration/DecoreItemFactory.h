@@ -18,6 +18,10 @@ namespace DecoreItemFactory {
 // sprite is empty). interactive false: no panels, touch handlers or text editing (miniatures).
 DecoreObject* Create(engine::GameObject* parent, const std::string& sprite, bool interactive);
 
+// Where a doll's picture hangs below its holder, on the canvas and in miniatures alike (the
+// miniature is the same scene drawn at a third of the size, so the doll must sit the same).
+constexpr float kDollPictureY = -430;
+
 // The picture of saved doll characterId under holder at (0, offsetY), scale 0.9; false when
 // no such doll is saved (nothing is added).
 bool AddDollPicture(engine::GameObject* holder, int characterId, float offsetY);

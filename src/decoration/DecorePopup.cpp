@@ -67,6 +67,7 @@ ButtonPhotoPreview* DecorePopup::SpawnNewCell(int imageId, std::shared_ptr<Image
     auto* slot = NewSlot(holder);
     slot->gameObject()->setName(slot->gameObject()->name() + "_" + std::to_string(imageId));
     slot->imageId = imageId;
+    slot->onPreview = onPreview;
     slot->LoadDecoreFromData(std::move(data));
     return slot;
 }
@@ -112,6 +113,18 @@ ButtonPhotoPreview* Build(GameObject* parent, bool background) {
     uikit::button(cell, "ButtonPhotoPreview.OnClick", slot, [h] {
         if (auto* s = h.get()) s->OnClick();
     });
+    if (!background) {
+        GameObject* preview = uikit::rect(cell, "ButtonPreview", {0, 1}, {0, 1}, {44, -44}, {76, 76});
+        uikit::image(preview, "ui/button/button_round", uikit::color::sun);
+        uikit::image(uikit::rect(preview, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {48, 48}), "ui/icon/preview")
+            ->setRaycastTarget(false);
+        uikit::button(preview, "ButtonPhotoPreview.OnPreviewTapped", slot, [h] {
+            if (auto* s = h.get())
+                if (s->onPreview) s->onPreview(*s);
+        });
+        preview->setActive(false);
+        slot->objButtonPreview = preview;
+    }
     if (background) {
         auto* bgSlot = static_cast<ButtonBackgroundPreview*>(slot);
         GameObject* edit = uikit::rect(cell, "ButtonEdit", {0, 1}, {0, 1}, {44, -44}, {76, 76});

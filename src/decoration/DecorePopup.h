@@ -3,6 +3,7 @@
 // BackgroundDecorePopup: the same for the ten decorated backgrounds, built once.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,8 @@ class DecorePopup : public engine::Component {
 public:
     static constexpr int MAX_PHOTO_COUNT = 10;
     engine::Handle<engine::GameObject> listPhotoPreviewHolder;
+    // Given to every photo slot: its preview button opens the photo large.
+    std::function<void(ButtonPhotoPreview&)> onPreview;
 
     virtual bool HasNewImageData() const;
     virtual void SetNoNewImageData();

@@ -12,6 +12,7 @@
 #include "decoration/DecorePopup.h"
 #include "decoration/DecoreSceneController.h"
 #include "decoration/PhotoDecoreController.h"
+#include "decoration/PreviewPhotoPopup.h"
 #include "decoration/ScreenshotFX.h"
 #include "dollmaker/DollCell.h"
 #include "dollmaker/TabScrollDoll.h"
@@ -238,6 +239,7 @@ DecoreSceneController* Build(engine::Engine& e) {
         "ui/icon/hanger", "ui/icon/palette", "ui/icon/star_on", "ui/icon/name_edit", "ui/icon/gallery",
         "ui/icon/camera", "ui/icon/wardrobe", "ui/icon/gift", "ui/icon/chest"};
     engine::Handle<PhotoDecoreController> th(tabs);
+    DecorePopup* photoList = nullptr;
     for (int i = 0; i < PhotoDecoreController::kTabCount; ++i) {
         const float w = 112;
         GameObject* t = uikit::rect(tabBar, "Tab" + std::to_string(i), {0, 0.5f}, {0, 0.5f},
@@ -268,6 +270,11 @@ DecoreSceneController* Build(engine::Engine& e) {
                                                                       : page->addComponent<BackgroundDecorePopup>();
             list->listPhotoPreviewHolder = content;
             if (i == PhotoDecoreController::kPhotoTab) {
+                engine::Handle<Ctrl> ch(ctrl);
+                list->onPreview = [ch](ButtonPhotoPreview& slot) {
+                    if (auto* s = ch.get()) s->OpenPhotoPreview(slot);
+                };
+                photoList = list;
                 engine::Handle<DecorePopup> lh(list);
                 GameObject* newCell = uikit::rect(content, "NewPhoto", {0, 1}, {0, 1}, {0, 0}, {200, 390});
                 uikit::image(newCell, "ui/panel/panel_cell", c::cellSelected);
@@ -343,6 +350,9 @@ DecoreSceneController* Build(engine::Engine& e) {
     ctrl->objColorPicker = picker;
     // After a gallery save: the flash, then the share offer.
     ctrl->objFlash = ScreenshotFX::Build(pop, ctrl);
+    // The photo preview, over everything on its own canvas (its captures draw it alone).
+    ctrl->previewPopup = PreviewPhotoPopup::Build(root);
+    ctrl->previewPopup.get()->galleryList = photoList;
     ctrl->objPopupShare = question(pop, "PopupShare", "Saved to your gallery! Share it too?", "Share",
                                    "SharePopup.OnShareTapped", call(&Ctrl::OnShareScreenshotTapped), "Done",
                                    "SharePopup.OnDoneTapped", call(&Ctrl::SaveData));
@@ -382,6 +392,12 @@ void registerDecorationComponents(engine::ComponentRegistry& r) {
         .handler("OnClick", &DecoreItemButton::OnClick);
     r.type<DecorePopup>().handler("OnCreateTapped", &DecorePopup::OnCreateTapped);
     r.type<ButtonPhotoPreview>().handler("OnClick", &ButtonPhotoPreview::OnClick);
+    r.type<PreviewPhotoPopup>()
+        .handler("OnEditTapped", &PreviewPhotoPopup::OnEditTapped)
+        .handler("OnRemoveTapped", &PreviewPhotoPopup::OnRemoveTapped)
+        .handler("OnDownloadTapped", &PreviewPhotoPopup::OnDownloadTapped)
+        .handler("OnShareTapped", &PreviewPhotoPopup::OnShareTapped)
+        .handler("Hide", &PreviewPhotoPopup::Hide);
     r.type<ButtonBackgroundPreview>().handler("OnEditTapped", &ButtonBackgroundPreview::OnEditTapped);
 }
 

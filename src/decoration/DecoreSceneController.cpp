@@ -2,16 +2,20 @@
 
 #include <filesystem>
 
+#include "core/CollectionStore.h"
+#include "core/DataKeyname.h"
 #include "core/DollUtilities.h"
 #include "core/GameManagerData.h"
 #include "core/ScreenType.h"
 #include "core/UserData.h"
 #include "core/ports/PopupHub.h"
+#include "decoration/ButtonPhotoPreview.h"
 #include "decoration/DecoreCamera.h"
 #include "decoration/DecoreCatalogue.h"
 #include "decoration/DecoreItemFactory.h"
 #include "decoration/DecoreObject.h"
 #include "decoration/PhotoSlots.h"
+#include "decoration/PreviewPhotoPopup.h"
 #include "decoration/ShareSheet.h"
 #include "dollmaker/DollCell.h"
 #include "engine/Engine.h"
@@ -192,7 +196,7 @@ DecoreObject* DecoreSceneController::SpawnCharacter(int characterId, engine::Vec
     d->gameObject()->setName(DecoreItemFactory::DollName(characterId));
     if (showControlPanel) d->ShowControlPanel();
     d->characterId_ = characterId;
-    if (!DecoreItemFactory::AddDollPicture(d->gameObject(), characterId, -430)) {
+    if (!DecoreItemFactory::AddDollPicture(d->gameObject(), characterId, DecoreItemFactory::kDollPictureY)) {
         engine::Log::info("decoration: doll " + std::to_string(characterId) + " is no longer saved; dropped");
         d->gameObject()->setActive(false);
         engine().destroy(d->gameObject());
@@ -451,7 +455,7 @@ void DecoreSceneController::OnSaveScreenshotTapped() {
             });
         } else {
             s->setControlsShown(true);
-            s->showNotice(s->objScreenshotFailedNoti.get(), 2.5f);
+            s->ShowScreenshotFailedNoti();
         }
     });
     logEvent(engine(), "image_take_screenshot");
@@ -505,7 +509,7 @@ void DecoreSceneController::OnShareScreenshotTapped() {
 
 namespace {
 engine::Routine shareRoutine(engine::Handle<DecoreSceneController> self, engine::Handle<engine::GameObject> area,
-                             std::function<void()> done) {
+                             std::function<void()> done, DecoreCamera* cam) {
     co_await engine::EndOfFrame{};
     auto* s = self.get();
     if (!s) co_return;
@@ -513,7 +517,7 @@ engine::Routine shareRoutine(engine::Handle<DecoreSceneController> self, engine:
     if (auto* flash = s->objFlash.get()) flash->setActive(false);  // never in the picture
     platform::ImageRGBA picture;
     auto* a = area.get();
-    DollUtilities::CameraCapture(*s->camera(), a ? &a->transform() : nullptr,
+    DollUtilities::CameraCapture(cam ? *cam : *s->camera(), a ? &a->transform() : nullptr,
                                  [&picture](const platform::ImageRGBA& p) { picture = p; });
     std::filesystem::path folder;
     if (auto* paths = s->engine().service<DecorePaths>()) folder = paths->cacheFolder;
@@ -547,7 +551,7 @@ engine::Routine shareRoutine(engine::Handle<DecoreSceneController> self, engine:
 }  // namespace
 
 void DecoreSceneController::TakeScreenshotAndShare(engine::GameObject* area, std::function<void()> done,
-                                                   bool /*emptySubject*/) {
+                                                   DecoreCamera* cam) {
     if (sharing_) return;  // one share at a time
     sharing_ = true;
     engine::Handle<DecoreSceneController> self(this);
@@ -559,10 +563,53 @@ void DecoreSceneController::TakeScreenshotAndShare(engine::GameObject* area, std
         }
         if (done) done();
     };
-    startCoroutine(shareRoutine(self, engine::Handle<engine::GameObject>(area), wrapped));
+    startCoroutine(shareRoutine(self, engine::Handle<engine::GameObject>(area), wrapped, cam));
 }
 
 void DecoreSceneController::ShowShareProblem(const std::string& message) {
     if (auto* l = txtShareNoti.get()) l->setText(message);
     showNotice(objShareNoti.get(), 3.5f);
+}
+
+void DecoreSceneController::ShowScreenshotFailedNoti() { showNotice(objScreenshotFailedNoti.get(), 2.5f); }
+
+// --- the photo preview ------------------------------------------------------------------------------
+
+void DecoreSceneController::OpenPhotoPreview(ButtonPhotoPreview& slot) {
+    auto* popup = previewPopup.get();
+    if (!popup || !slot.data) return;
+    OnPreviewTapped();
+    popup->SpawnPhoto(slot.decoreView.get(), slot.data);
+    if (auto* bg = slot.backgroundImage.get()) popup->SetBackground(*bg);
+    engine::Handle<ButtonPhotoPreview> sh(&slot);
+    engine::Handle<DecoreSceneController> self(this);
+    auto photo = slot.data;
+    popup->SetEditAction(
+        [sh] {
+            if (auto* s = sh.get(); s && !s->IsSelected()) s->OnSelectedDecore();
+        },
+        [self, photo] {
+            if (auto* s = self.get()) s->RemovePhoto(photo);
+        });
+    popup->gameObject()->setActive(true);
+}
+
+void DecoreSceneController::RemovePhoto(const std::shared_ptr<ImageDecoreData>& photo) {
+    if (!gameManager_ || !photo) return;
+    auto& list = gameManager_->userDecoreData().listImageDatas;
+    if (photo->imageId >= PhotoSlots::MAX_PHOTO_COUNT) {
+        list.erase(std::remove(list.begin(), list.end(), photo), list.end());
+    } else {
+        photo->listImageDecoreItems.clear();
+        photo->idBackground = 0;
+        photo->bgColor = engine::Color::white();
+    }
+    if (photo == gameManager_->selectedPhoto() && !gameManager_->isBackgroundEdit) {
+        clearPlaced(nullptr);
+        selectedBackgroundId_ = 0;
+        ApplyBackground(0, engine::Color::white());
+        hasChangeData = false;
+    }
+    CollectionStore::save(UserData::store(), DataKeyname::keyUserDecoreImageData, gameManager_->userDecoreData());
+    UserData::setHasNewImageData(true);
 }

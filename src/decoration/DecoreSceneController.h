@@ -24,8 +24,10 @@ class GameObject;
 class Image;
 class Label;
 }  // namespace engine
+class ButtonPhotoPreview;
 class DecoreCamera;
 class DecoreCatalogue;
+class PreviewPhotoPopup;
 class DecoreObject;
 class DollDecoreData;
 class GameManagerData;
@@ -43,7 +45,8 @@ public:
     engine::Handle<engine::Canvas> decoreCanvas;
     engine::Handle<engine::GameObject> objMainUIHolder;
     engine::Handle<engine::GameObject> objPopupSave, objPopupSaveBackground, popupCacheGallerySave, objClearPopup,
-        objColorPicker, objPopupShare, objPreviewPopup;
+        objColorPicker, objPopupShare;
+    engine::Handle<PreviewPhotoPopup> previewPopup;
     engine::Handle<engine::GameObject> buttonYesClearPopup;
     engine::Handle<engine::GameObject> objSaveNoti, objSaveFailedNoti, objPaintNoti, objShareNoti, objScreenshotFailedNoti;
     engine::Handle<engine::Label> txtShareNoti;
@@ -114,8 +117,17 @@ public:
     void SavePhotoPreview();
     void StartSavingPhoto();
     void OnShareScreenshotTapped();
-    // Writes a capture of the photo area to cache/sharedimg.png and shares it; done always runs.
-    void TakeScreenshotAndShare(engine::GameObject* area, std::function<void()> done, bool emptySubject = false);
+    // Writes a capture of area (through cam, the scene's camera when null) to cache/sharedimg.png
+    // and shares it; done always runs.
+    void TakeScreenshotAndShare(engine::GameObject* area, std::function<void()> done, DecoreCamera* cam = nullptr);
+    void ShowScreenshotFailedNoti();
+
+    // --- the photo preview ---------------------------------------------------------------------
+    // Shows a photo slot large: its miniature, its background, edit (open it) and remove.
+    void OpenPhotoPreview(ButtonPhotoPreview& slot);
+    // Empties a photo slot (a photo past the ten slots leaves the collection) and stores the
+    // photos; the canvas is cleared when it shows that photo.
+    void RemovePhoto(const std::shared_ptr<ImageDecoreData>& photo);
     // A message in the share notice (a missing opener on the desktop).
     void ShowShareProblem(const std::string& message);
 

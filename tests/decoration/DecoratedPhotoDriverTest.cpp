@@ -220,4 +220,26 @@ TEST(DecoratedPhotoDriver, DollStickersAndBubbleComeBackAsTheyWereLeftAfterARest
     EXPECT_EQ(s.send({{"cmd", "get"}, {"path", mini + "/Item_2_0/Text"}}).value("text", ""), "Hello dolls!");
     auto miniSticker = s.send({{"cmd", "get"}, {"path", mini + "/Item_1_1"}});
     EXPECT_LT(miniSticker["scale"][0].get<double>(), 0) << "the miniature keeps the flip";
+
+    // The slot's preview shows the same photo large; its picture matches the scene's size, and
+    // removing the photo empties the slot and the canvas.
+    ASSERT_TRUE(s.tap(kPanel + "Pages/Page4/Content/PhotoSlot_0/ButtonPreview"));
+    const std::string popup = "DecoreScene/PreviewCanvas/PreviewPhotoPopup";
+    const std::string copy = popup + "/Frame/Clip/DecoreView/PreviewImage/DecoreView";
+    EXPECT_EQ(s.order(copy), orderBefore);
+    ASSERT_TRUE(s.tap(popup + "/Buttons/ButtonDownload"));
+    s.wait(2);
+    int pictures = 0;
+    for (auto& e : std::filesystem::directory_iterator(data.path() / "pictures" / "Paper Doll Atelier")) {
+        auto [w, h] = pngSize(e.path());
+        EXPECT_EQ(w, uint32_t(2.0 / 3.0 * h)) << e.path();
+        ++pictures;
+    }
+    EXPECT_EQ(pictures, 2);
+    EXPECT_TRUE(s.active(popup + "/Buttons")) << "the buttons come back after the picture";
+    ASSERT_TRUE(s.tap(popup + "/Buttons/ButtonRemove"));
+    EXPECT_FALSE(s.active(popup));
+    auto doc = json::parse(s.send({{"cmd", "prefs-get"}, {"key", "keyUserDecoreImageData"}})["value"].get<std::string>());
+    EXPECT_TRUE(doc["listImageDatas"][0]["listImageDecoreItems"].empty());
+    EXPECT_TRUE(s.order().empty()) << "the removed photo was on the canvas";
 }

@@ -1,0 +1,200 @@
+#include "decoration/PreviewPhotoPopup.h"
+
+#include "core/DataKeyname.h"
+#include "core/DollUtilities.h"
+#include "core/GameManagerData.h"
+#include "core/UserData.h"
+#include "core/ports/AdPolicy.h"
+#include "decoration/DecoreCamera.h"
+#include "decoration/DecoreCatalogue.h"
+#include "decoration/DecorePopup.h"
+#include "decoration/DecoreSceneController.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/PrefStore.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/Image.h"
+#include "engine/render/RectMask.h"
+#include "services/FirebaseEventController.h"
+#include "ui/UiKit.h"
+
+using engine::GameObject;
+
+namespace {
+constexpr float kShownScale = 0.58f;
+void logEvent(engine::Engine& e, const std::string& name) {
+    if (auto* fb = e.service<FirebaseEventController>()) fb->LogEvent(name);
+}
+}  // namespace
+
+PreviewPhotoPopup::PreviewPhotoPopup() = default;
+PreviewPhotoPopup::~PreviewPhotoPopup() = default;
+
+void PreviewPhotoPopup::onDestroy() { camera_.reset(); }
+
+DecoreCamera* PreviewPhotoPopup::camera() {
+    if (!camera_) camera_ = std::make_unique<DecoreCamera>(engine(), canvas.get(), decoreView.get());
+    return camera_.get();
+}
+
+void PreviewPhotoPopup::SpawnPhoto(GameObject* miniature, std::shared_ptr<ImageDecoreData> imageData) {
+    if (auto* old = copy_.get()) {
+        old->setActive(false);
+        engine().destroy(old);
+    }
+    copy_ = nullptr;
+    data = std::move(imageData);
+    auto* holder = previewImage.get();
+    if (!miniature || !holder) return;
+    GameObject* c = engine().instantiate(*miniature, holder);
+    c->transform().setLocalPosition({0, 0, 0});
+    c->transform().setLocalScale({1, 1, 1});
+    copy_ = c;
+}
+
+void PreviewPhotoPopup::SetEditAction(std::function<void()> edit, std::function<void()> remove) {
+    actionEdit = std::move(edit);
+    actionRemove = std::move(remove);
+}
+
+void PreviewPhotoPopup::SetBackground(const engine::Image& background) {
+    auto* img = imgBackground.get();
+    if (!img) return;
+    img->setSprite(background.sprite());
+    img->setColor(background.color());
+    if (DecoreCatalogue::shared(engine()).IsSpecialBackground(background.sprite())) {
+        img->setType(engine::ImageType::Simple);
+    } else {
+        img->setType(engine::ImageType::Tiled);
+        img->setPixelsPerUnitMultiplier(background.pixelsPerUnitMultiplier() / 3.0f);
+    }
+    auto* gm = GameManagerData::instance();
+    img->transform().setAnchoredPosition({0, gm && gm->isBannerBottom ? -150.0f : 0.0f});
+}
+
+void PreviewPhotoPopup::Hide() { gameObject()->setActive(false); }
+
+void PreviewPhotoPopup::OnEditTapped() {
+    if (actionEdit) actionEdit();
+    Hide();
+    if (data) UserData::setSelectedPhoto(data->imageId);
+}
+
+void PreviewPhotoPopup::OnRemoveTapped() {
+    if (actionRemove) actionRemove();
+    if (auto* list = galleryList.get()) list->ForceRefreshData();
+    Hide();
+}
+
+void PreviewPhotoPopup::OnDownloadTapped() {
+    cancelInvoke("StartScreenshot");
+    auto* ads = engine().service<IAdPolicy>();
+    if (ads && !UserData::store().hasKey(DataKeyname::keyPhotoAccepted)) ads->SkipOpenAd();
+    engine::Handle<PreviewPhotoPopup> self(this);
+    DollUtilities::RequestAccess([self](bool granted) {
+        auto* s = self.get();
+        if (!s) return;
+        if (granted) {
+            s->invoke("StartScreenshot", UserData::photoAccepted() ? 0.05f : 1.0f, [self] {
+                if (auto* t = self.get()) t->StartScreenshot();
+            });
+            return;
+        }
+        if (auto* a = s->engine().service<IAdPolicy>()) a->SkipOpenAd();
+        if (auto* scene = DecoreSceneController::instance()) scene->ShowScreenshotFailedNoti();
+    });
+    logEvent(engine(), "battle_screenshot");
+}
+
+// The frame's mask would clip the area while it is drawn at full size for a picture.
+static void setFrameMask(engine::GameObject* area, bool on) {
+    if (auto* parent = area ? area->parent() : nullptr)
+        if (auto* mask = parent->getComponent<engine::RectMask>()) mask->setEnabled(on);
+}
+
+void PreviewPhotoPopup::StartScreenshot() {
+    if (auto* ui = objUI.get()) ui->setActive(false);
+    auto* area = decoreView.get();
+    setFrameMask(area, false);
+    engine::Handle<PreviewPhotoPopup> self(this);
+    DollUtilities::SaveScreenshot(*camera(), area ? &area->transform() : nullptr, [self] {
+        auto* s = self.get();
+        if (!s) return;
+        setFrameMask(s->decoreView.get(), true);
+        if (auto* ui = s->objUI.get()) ui->setActive(true);
+    });
+}
+
+void PreviewPhotoPopup::OnShareTapped() {
+    auto* scene = DecoreSceneController::instance();
+    if (!scene) return;
+    if (auto* ui = objUI.get()) ui->setActive(false);
+    setFrameMask(decoreView.get(), false);
+    engine::Handle<PreviewPhotoPopup> self(this);
+    scene->TakeScreenshotAndShare(
+        decoreView.get(),
+        [self] {
+            if (auto* s = self.get()) {
+                setFrameMask(s->decoreView.get(), true);
+                if (auto* ui = s->objUI.get()) ui->setActive(true);
+            }
+            UserData::setQuestCountShare(UserData::questCountShare() + 1);
+        },
+        camera());
+    logEvent(engine(), "battle_share");
+}
+
+PreviewPhotoPopup* PreviewPhotoPopup::Build(GameObject* parent) {
+    GameObject* canvasObj = parent->engine().createObject("PreviewCanvas", parent);
+    canvasObj->transform().setRect(true);
+    auto* canvas = canvasObj->addComponent<engine::Canvas>();
+    canvas->setSortingOrder(20);
+    canvas->refresh();
+    GameObject* root = uikit::fill(canvasObj, "PreviewPhotoPopup");
+    root->setActive(false);
+    auto* p = root->addComponent<PreviewPhotoPopup>();
+    p->canvas = canvas;
+    uikit::image(root, "", uikit::color::dim);  // blocks touches to the scene below
+    const engine::Vec2 full = canvas->canvasSize();
+    GameObject* frame = uikit::rect(root, "Frame", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 90},
+                                    {full.x * kShownScale + 24, full.y * kShownScale + 24});
+    uikit::image(frame, "ui/panel/panel_main", engine::Color::white());
+    GameObject* clip = uikit::fill(frame, "Clip", 12);
+    clip->addComponent<engine::RectMask>();
+    GameObject* area = uikit::rect(clip, "DecoreView", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, full);
+    area->transform().setLocalScale({kShownScale, kShownScale, 1});
+    p->decoreView = area;
+    GameObject* bg = uikit::fill(area, "Background");
+    bg->transform().setSizeDelta({800, 400});
+    p->imgBackground = uikit::image(bg, "");
+    p->imgBackground.get()->setRaycastTarget(false);
+    p->previewImage = uikit::rect(area, "PreviewImage", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {0, 0});
+
+    GameObject* ui = uikit::rect(root, "Buttons", {0, 0}, {1, 0}, {0, 130}, {0, 150});
+    p->objUI = ui;
+    engine::Handle<PreviewPhotoPopup> h(p);
+    struct B {
+        const char* name;
+        const char* icon;
+        const char* handler;
+        void (PreviewPhotoPopup::*fn)();
+        engine::Color tint;
+    } buttons[] = {
+        {"ButtonEdit", "ui/icon/name_edit", "PreviewPhotoPopup.OnEditTapped", &PreviewPhotoPopup::OnEditTapped, uikit::color::mint},
+        {"ButtonRemove", "ui/icon/trash", "PreviewPhotoPopup.OnRemoveTapped", &PreviewPhotoPopup::OnRemoveTapped, uikit::color::violet},
+        {"ButtonDownload", "ui/icon/download", "PreviewPhotoPopup.OnDownloadTapped", &PreviewPhotoPopup::OnDownloadTapped, uikit::color::sun},
+        {"ButtonShare", "ui/icon/share", "PreviewPhotoPopup.OnShareTapped", &PreviewPhotoPopup::OnShareTapped, uikit::color::sun},
+        {"ButtonClose", "ui/icon/close", "PreviewPhotoPopup.Hide", &PreviewPhotoPopup::Hide, uikit::color::pink},
+    };
+    const float step = 180;
+    for (int i = 0; i < 5; ++i) {
+        const auto& b = buttons[i];
+        auto fn = b.fn;
+        uikit::pillButton(ui, b.name, {0.5f, 0.5f}, {(i - 2) * step, 0}, {130, 130}, b.tint, "", b.handler, p,
+                          [h, fn] {
+                              if (auto* s = h.get()) (s->*fn)();
+                          },
+                          b.icon);
+    }
+    return p;
+}
