@@ -92,7 +92,7 @@ void Engine::dontDestroyOnLoad(GameObject* object) {
     if (!object) return;
     while (object->parent_) object = object->parent_;
     object->dontDestroyOnLoad_ = true;
-    if (object->scene_ == persistent_.get()) return;
+    if (!object->scene_ || object->scene_ == persistent_.get()) return;  // detached trees keep the mark
     auto& roots = object->scene_->roots_;
     for (auto it = roots.begin(); it != roots.end(); ++it) {
         if (it->get() == object) {
@@ -364,10 +364,12 @@ void Engine::destroyNow(std::unique_ptr<GameObject> object) {
         for (auto& ch : g->children_) stack.push_back(ch.get());
     }
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        for (auto& c : (*it)->components_) {
-            if (c->destroyed_) continue;
-            c->destroyed_ = true;
-            Component* raw = c.get();
+        // By index: an onDestroy may add components to its own object.
+        auto& comps = (*it)->components_;
+        for (size_t i = 0; i < comps.size(); ++i) {
+            if (comps[i]->destroyed_) continue;
+            comps[i]->destroyed_ = true;
+            Component* raw = comps[i].get();
             if (raw->awoken_) guarded(raw, "onDestroy", [raw] { raw->onDestroy(); });
             for (auto& s : systems_) s->onComponentDestroyed(*raw);
         }

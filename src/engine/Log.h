@@ -37,7 +37,9 @@ public:
 
     // Concatenates the parts with operator<< : Log::infof("loaded ", count, " items").
     template <class... A>
-    static void debugf(A&&... parts) { write(LogLevel::Debug, concat(std::forward<A>(parts)...)); }
+    static void debugf(A&&... parts) {
+        if (minLevel() <= LogLevel::Debug) write(LogLevel::Debug, concat(std::forward<A>(parts)...));
+    }
     template <class... A>
     static void infof(A&&... parts) { write(LogLevel::Info, concat(std::forward<A>(parts)...)); }
     template <class... A>

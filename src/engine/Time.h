@@ -54,7 +54,7 @@ public:
     double unscaledTime() const { return unscaledTime_; }
     double realtimeSinceStartup() const { return unscaledTime_; }
     float timeScale() const { return scale_; }
-    void setTimeScale(float s) { scale_ = s < 0 ? 0 : s; }
+    void setTimeScale(float s) { scale_ = s > 0 ? s : 0; }  // negative or NaN: stopped
     uint64_t frameCount() const { return frame_; }
 
     // Frame loop only: takes the real delta since the previous frame.

@@ -2,6 +2,7 @@
 // on activation changes, on destruction at the end of the frame, for objects added inactive).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -231,4 +232,35 @@ TEST_F(LifecycleTest, AThrowingActivationHookIsLoggedAndTheFrameCarriesOn) {
         EXPECT_TRUE(sink->contains(std::string("glue dried in ") + hook));
     }
     Log::removeSink(sink);
+}
+
+namespace {
+// Adds a component to its own object while being destroyed.
+struct SpawnsOnDestroy : engine::Component {
+    int* destroyed = nullptr;
+    void onDestroy() override {
+        for (int i = 0; i < 64; ++i) gameObject()->addComponent<engine::Component>();
+        ++*destroyed;
+    }
+};
+}  // namespace
+
+TEST(LifecycleTeardown, AnOnDestroyThatAddsComponentsToItsObjectIsSafe) {
+    engine::Engine e;
+    int destroyed = 0;
+    auto* o = e.createObject("o");
+    for (int i = 0; i < 3; ++i) o->addComponent<SpawnsOnDestroy>()->destroyed = &destroyed;
+    e.destroy(o);
+    e.frame();
+    EXPECT_EQ(destroyed, 3);
+}
+
+TEST(LifecycleTeardown, TimeScaleRefusesNegativeAndNaN) {
+    engine::Time t;
+    t.setTimeScale(-2);
+    EXPECT_EQ(t.timeScale(), 0);
+    t.setTimeScale(std::nanf(""));
+    EXPECT_EQ(t.timeScale(), 0);
+    t.setTimeScale(0.5f);
+    EXPECT_EQ(t.timeScale(), 0.5f);
 }
