@@ -121,9 +121,9 @@ void buildMainScene(Engine& engine) {
     };
     big("ButtonCharacter", "Doll Maker", "ui/icon/hanger", {0, 300}, {760, 170}, "ui/button/button_pink",
         "HomeController.OnCharacterTapped", [h] { if (h) h->OnCharacterTapped(); });
-    big("ButtonDecorate", "Decorate", "ui/icon/camera", {-200, 90}, {420, 150}, "ui/button/button_purple",
+    big("ButtonDecorate", "Decorate", "ui/icon/camera", {-212, 90}, {400, 150}, "ui/button/button_purple",
         "HomeController.OnDollMakerTapped", [h] { if (h) h->OnDollMakerTapped(); });
-    big("ButtonBattle", "Battle", "ui/icon/battle", {200, 90}, {380, 150}, "ui/button/button_yellow",
+    big("ButtonBattle", "Battle", "ui/icon/battle", {212, 90}, {400, 150}, "ui/button/button_yellow",
         "HomeController.OnBattleTapped", [h] { if (h) h->OnBattleTapped(); });
 
     // The battle is not in the game yet: it opens a placeholder in this scene.
