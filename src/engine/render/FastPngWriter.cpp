@@ -1,5 +1,6 @@
 #include "engine/render/FastPngWriter.h"
 
+#include <algorithm>
 #include <array>
 
 namespace engine {
@@ -12,10 +13,16 @@ public:
     void bits(uint32_t value, int count) {  // LSB first
         acc_ |= uint64_t(value) << n_;
         n_ += count;
-        while (n_ >= 8) {
-            out_.push_back(uint8_t(acc_));
-            acc_ >>= 8;
-            n_ -= 8;
+        if (n_ >= 32) {  // whole words out at once: the encoder's hot path
+            const uint32_t word = uint32_t(acc_);
+            const size_t at = out_.size();
+            out_.resize(at + 4);
+            out_[at] = uint8_t(word);
+            out_[at + 1] = uint8_t(word >> 8);
+            out_[at + 2] = uint8_t(word >> 16);
+            out_[at + 3] = uint8_t(word >> 24);
+            acc_ >>= 32;
+            n_ -= 32;
         }
     }
     // Huffman codes go most significant bit first.
@@ -25,7 +32,11 @@ public:
         bits(r, count);
     }
     void flush() {
-        if (n_ > 0) out_.push_back(uint8_t(acc_));
+        while (n_ > 0) {
+            out_.push_back(uint8_t(acc_));
+            acc_ >>= 8;
+            n_ -= 8;
+        }
         acc_ = 0;
         n_ = 0;
     }
@@ -144,11 +155,17 @@ std::vector<uint8_t> encodePngFast(const Bitmap& image) {
         const uint8_t* src = &image.rgba[size_t(y) * stride];
         row[0] = 1;  // Sub filter
         for (size_t i = 0; i < stride; ++i) row[i + 1] = uint8_t(src[i] - (i >= 4 ? src[i - 4] : 0));
+        // Adler-32 with the modulo deferred: 5552 bytes can never overflow the sums.
+        for (size_t i = 0; i < row.size();) {
+            const size_t end = std::min(row.size(), i + 5552);
+            for (; i < end; ++i) {
+                a += row[i];
+                b += a;
+            }
+            a %= 65521;
+            b %= 65521;
+        }
         for (uint8_t v : row) {
-            a += v;
-            if (a >= 65521) a -= 65521;
-            b += a;
-            if (b >= 65521) b -= 65521;
             if (v == prev) {
                 ++run;
                 continue;
