@@ -8,14 +8,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
-#pragma GCC diagnostic ignored "-Wunused-function"
-#include <stb_image_write.h>
-#pragma GCC diagnostic pop
+#include "engine/render/PngCodec.h"
 
 namespace platform {
 
@@ -26,10 +19,6 @@ namespace {
 std::string envOr(const char* name, const std::string& def) {
     const char* v = std::getenv(name);
     return v && *v ? std::string(v) : def;
-}
-
-void appendBytes(void* ctx, void* data, int size) {
-    static_cast<std::string*>(ctx)->append(static_cast<const char*>(data), static_cast<size_t>(size));
 }
 
 }  // namespace
@@ -107,13 +96,17 @@ void DesktopGallery::saveImage(const ImageRGBA& image, const std::string& album,
     fs::path target = folder / (fileName + ".png");
     for (int n = 1; fs::exists(target); ++n) target = folder / (fileName + "_" + std::to_string(n) + ".png");
 
-    std::string png;
-    if (!stbi_write_png_to_func(appendBytes, &png, image.width, image.height, 4, image.pixels.data(), image.width * 4))
-        return fail("PNG encoding failed", target.string());
+    // The game's own fast encoder: a photo is written in tens of milliseconds, not hundreds.
+    engine::Bitmap bitmap;
+    bitmap.width = image.width;
+    bitmap.height = image.height;
+    bitmap.rgba.assign(image.pixels.begin(), image.pixels.begin() + static_cast<std::ptrdiff_t>(size_t(image.width) * image.height * 4));
+    const std::vector<uint8_t> png = engine::PngCodec::encode(bitmap);
+    if (png.empty()) return fail("PNG encoding failed", target.string());
     const fs::path temp = target.string() + ".part";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(png.data(), static_cast<std::streamsize>(png.size()));
+        out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         if (!out) return fail("could not write the picture", temp.string());
     }
     std::error_code ec;
