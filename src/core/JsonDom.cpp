@@ -44,6 +44,7 @@ private:
             ++p_;
             return true;
         }
+        v.members_.reserve(12);  // saved records have a handful of members: one allocation, no regrowth
         for (;;) {
             skip();
             if (p_ >= end_ || *p_ != '"') return false;
@@ -76,6 +77,7 @@ private:
             ++p_;
             return true;
         }
+        v.items_.reserve(24);  // a selection list has 21 entries
         for (;;) {
             skip();
             v.items_.emplace_back();
