@@ -41,6 +41,10 @@
 #include "platform/render/SdlRenderDevice.h"
 #include "platform/render/SdlTextRasterizer.h"
 #include "services/RecordingAnalytics.h"
+#include "platform/Allocator.h"
+
+// The game sets its allocator policy at start-up (platform/AppMain); measure under the same.
+static const bool kGameAllocator = (platform::configureAllocator(), true);
 
 namespace {
 

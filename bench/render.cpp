@@ -22,6 +22,10 @@
 #include "engine/render/Screen.h"
 #include "platform/render/SdlRenderDevice.h"
 #include "platform/render/SdlTextRasterizer.h"
+#include "platform/Allocator.h"
+
+// The game sets its allocator policy at start-up (platform/AppMain); measure under the same.
+static const bool kGameAllocator = (platform::configureAllocator(), true);
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/driver/Driver.h"
+#include "platform/Allocator.h"
 #include "platform/AppDisplay.h"
 #include "platform/DataFolder.h"
 #include "platform/LocalClock.h"
@@ -104,6 +105,7 @@ void answer(const std::string& line) {
 }  // namespace
 
 int appMain(int argc, char** argv, const GameSetup& setup) {
+    configureAllocator();
     AppConfig config;
     std::string error;
     if (!parseCommandLine(argc, argv, config, error)) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 #include "engine/render/PngCodec.h"
 
@@ -31,6 +32,47 @@ TEST(PngCodec, RoundTripKeepsEveryPixelAndAlpha) {
     ASSERT_TRUE(f.ok) << f.error;
     EXPECT_EQ(f.image.rgba, b.rgba);
     std::filesystem::remove(path);
+}
+
+// A photo-sized picture is compressed in bands on several threads: the joined stream must still
+// decode to the same pixels and carry the checksum of the whole picture (viewers reject a PNG
+// whose zlib checksum is wrong even when their own decoder would not notice).
+TEST(PngCodec, BandedFastEncodingKeepsPixelsAndTheWholeChecksum) {
+    Bitmap b(301, 777);
+    uint32_t seed = 12345;
+    for (int y = 0; y < b.height; ++y)
+        for (int x = 0; x < b.width; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            // Flat runs (which become matches) mixed with noise (literals).
+            b.setPixel(x, y, (x / 40 + y / 50) % 3 == 0 ? 0x336699FFu : (seed | 0xFFu));
+        }
+    const auto bytes = PngCodec::encode(b, 1);
+    const PngResult r = PngCodec::decode(bytes);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.image.rgba, b.rgba);
+
+    // The last four bytes of the IDAT data are the Adler-32 of the filtered rows (Sub filter).
+    size_t at = 8, idatEnd = 0;
+    while (at + 8 <= bytes.size()) {
+        const uint32_t len = uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+        if (std::string(bytes.begin() + long(at) + 4, bytes.begin() + long(at) + 8) == "IDAT") idatEnd = at + 8 + len;
+        at += 12 + len;
+    }
+    ASSERT_GT(idatEnd, 4u);
+    const uint32_t stored = uint32_t(bytes[idatEnd - 4]) << 24 | uint32_t(bytes[idatEnd - 3]) << 16 |
+                            uint32_t(bytes[idatEnd - 2]) << 8 | bytes[idatEnd - 1];
+    uint32_t a = 1, s2 = 0;
+    const size_t stride = size_t(b.width) * 4;
+    for (int y = 0; y < b.height; ++y) {
+        const uint8_t* row = &b.rgba[size_t(y) * stride];
+        a = (a + 1) % 65521;  // the filter byte
+        s2 = (s2 + a) % 65521;
+        for (size_t i = 0; i < stride; ++i) {
+            a = (a + uint8_t(row[i] - (i >= 4 ? row[i - 4] : 0))) % 65521;
+            s2 = (s2 + a) % 65521;
+        }
+    }
+    EXPECT_EQ(stored, (s2 << 16) | a);
 }
 
 TEST(PngCodec, BadInputGivesAnErrorNamingTheSource) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <thread>
 
 namespace engine {
 
@@ -121,19 +123,21 @@ void chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 
 }  // namespace
 
-std::vector<uint8_t> encodePngFast(const Bitmap& image) {
-    std::vector<uint8_t> out;
-    if (image.empty()) return out;
-    const int w = image.width, h = image.height;
-    const size_t stride = size_t(w) * 4;
+namespace {
 
-    // zlib stream: header, one fixed-Huffman block, adler32.
-    std::vector<uint8_t> z;
-    z.reserve(size_t(h) * stride / 8 + 64);
-    z.push_back(0x78);
-    z.push_back(0x01);
-    BitWriter bw(z);
-    bw.bits(1, 1);  // final block
+// One horizontal band of the picture as deflate data: fixed-Huffman blocks ending byte-aligned
+// (an empty stored block, as parallel compressors do), so bands simply concatenate.
+struct Band {
+    std::vector<uint8_t> data;
+    uint32_t adler = 1;
+    size_t length = 0;  // filtered bytes, for combining the checksums
+};
+
+void encodeBand(const Bitmap& image, int y0, int y1, Band& band) {
+    const size_t stride = size_t(image.width) * 4;
+    band.data.reserve(size_t(y1 - y0) * stride / 8 + 64);
+    BitWriter bw(band.data);
+    bw.bits(0, 1);  // not the final block
     bw.bits(1, 2);  // fixed Huffman
     uint32_t a = 1, b = 0;
     std::vector<uint8_t> row(stride + 1);
@@ -151,7 +155,7 @@ std::vector<uint8_t> encodePngFast(const Bitmap& image) {
         }
         for (; run > 0; --run) literal(bw, prev);
     };
-    for (int y = 0; y < h; ++y) {
+    for (int y = y0; y < y1; ++y) {
         const uint8_t* src = &image.rgba[size_t(y) * stride];
         row[0] = 1;  // Sub filter
         for (size_t i = 0; i < stride; ++i) row[i + 1] = uint8_t(src[i] - (i >= 4 ? src[i - 4] : 0));
@@ -177,8 +181,69 @@ std::vector<uint8_t> encodePngFast(const Bitmap& image) {
     }
     flushRun();
     literal(bw, 256);  // end of block
+    bw.bits(0, 1);     // an empty stored block brings the stream to a byte boundary
+    bw.bits(0, 2);
     bw.flush();
-    put32(z, (b << 16) | a);
+    for (uint8_t v : {0x00, 0x00, 0xFF, 0xFF}) band.data.push_back(v);
+    band.adler = (b << 16) | a;
+    band.length = size_t(y1 - y0) * (stride + 1);
+}
+
+// zlib's adler32_combine: the checksum of A followed by B from theirs and B's length.
+uint32_t adlerCombine(uint32_t a1, uint32_t a2, size_t len2) {
+    constexpr uint32_t kBase = 65521;
+    const uint32_t rem = uint32_t(len2 % kBase);
+    uint32_t sum1 = a1 & 0xFFFF;
+    uint32_t sum2 = uint32_t((uint64_t(rem) * sum1) % kBase);
+    sum1 += (a2 & 0xFFFF) + kBase - 1;
+    sum2 += (a1 >> 16) + (a2 >> 16) + kBase - rem;
+    if (sum1 >= kBase) sum1 -= kBase;
+    if (sum1 >= kBase) sum1 -= kBase;
+    if (sum2 >= (kBase << 1)) sum2 -= (kBase << 1);
+    if (sum2 >= kBase) sum2 -= kBase;
+    return sum1 | (sum2 << 16);
+}
+
+}  // namespace
+
+std::vector<uint8_t> encodePngFast(const Bitmap& image) {
+    std::vector<uint8_t> out;
+    if (image.empty()) return out;
+    const int w = image.width, h = image.height;
+
+    // Big pictures (photos, screenshots) are cut into bands compressed on several threads.
+    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    const int bands = std::clamp(int(std::min<unsigned>(hw, 8)), 1, std::max(1, h / 128));
+    std::vector<Band> parts(static_cast<size_t>(bands));
+    std::vector<std::thread> workers;
+    for (int i = 0; i < bands; ++i) {
+        const int y0 = int(int64_t(h) * i / bands), y1 = int(int64_t(h) * (i + 1) / bands);
+        if (i + 1 == bands)
+            encodeBand(image, y0, y1, parts[size_t(i)]);
+        else
+            workers.emplace_back(encodeBand, std::cref(image), y0, y1, std::ref(parts[size_t(i)]));
+    }
+    for (auto& t : workers) t.join();
+
+    // zlib stream: header, the bands, a final empty block, adler32.
+    std::vector<uint8_t> z;
+    size_t total = 8;
+    for (auto& p : parts) total += p.data.size();
+    z.reserve(total);
+    z.push_back(0x78);
+    z.push_back(0x01);
+    uint32_t adler = 1;
+    for (auto& p : parts) {
+        z.insert(z.end(), p.data.begin(), p.data.end());
+        adler = adlerCombine(adler, p.adler, p.length);
+    }
+    BitWriter bw(z);
+    bw.bits(1, 1);  // final block
+    bw.bits(1, 2);  // fixed Huffman
+    literal(bw, 256);
+    bw.flush();
+    put32(z, adler);
+
 
     static const uint8_t sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     out.insert(out.end(), sig, sig + 8);

@@ -1,0 +1,16 @@
+#include "platform/Allocator.h"
+
+#include <malloc.h>
+
+namespace platform {
+
+void configureAllocator() {
+#ifdef M_MMAP_THRESHOLD
+    // Up to 64 MiB comes from the heap (a 2:3 capture is 10 MB, an atlas page 16 MB), and up to
+    // 256 MiB of freed memory stays with the process rather than going back to the system.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+#endif
+}
+
+}  // namespace platform
