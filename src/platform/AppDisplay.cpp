@@ -49,8 +49,8 @@ AppDisplay::AppDisplay(engine::Engine& engine, const AppConfig& config)
     : engine_(engine), config_(config), state_(std::make_unique<State>()) {}
 
 AppDisplay::~AppDisplay() {
-    // The engine's systems reference the device; they go with the engine, which outlives us
-    // only until appMain returns. Keep the device alive through the shared pointer they hold.
+    // The renderer (an engine system) shares the device, so the window or offscreen target
+    // stays until the engine itself goes.
     state_.reset();
 }
 
