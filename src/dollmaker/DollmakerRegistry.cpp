@@ -11,7 +11,11 @@
 #include "engine/render/Image.h"
 
 void registerDollmakerComponents(engine::ComponentRegistry& r) {
-    r.type<DollImage>();
+    // Without layers in the layout the doll builds its own in the default order (awake).
+    r.type<DollImage>()
+        .field("listDecoreObjects", &DollImage::listDecoreObjects)
+        .field("armBottomHolder", &DollImage::armBottomHolder)
+        .field("armTopHolder", &DollImage::armTopHolder);
     r.type<ItemButton>()
         .field("unlockCondition", &ItemButton::unlockCondition)
         .field("isNoneItem", &ItemButton::isNoneItem)

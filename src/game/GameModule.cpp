@@ -8,7 +8,9 @@
 #include "dollmaker/CharacterScene.h"
 #include "dollmaker/DollmakerRegistry.h"
 #include "engine/Engine.h"
+#include "engine/Log.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/LayoutLoader.h"
 #include "platform/DataFolder.h"
 #include "platform/UrlOpener.h"
 #include "ui/DevAdPolicy.h"
@@ -47,7 +49,11 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
             }
             if (i == 1) buildCharacterScene(e);
             if (i == 2) DecoreSceneBuilder::Build(e);
-            if (i == 3) buildMainScene(e);
+            if (i == 3) {
+                // The main menu is a layout file; its errors are logged with file and path.
+                const engine::LayoutResult menu = engine::loadLayout(e, "Scenes/Main");
+                if (!menu.root) engine::Log::error("main menu: layout Scenes/Main could not be built");
+            }
         });
     }
 }

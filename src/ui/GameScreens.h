@@ -1,5 +1,5 @@
-// Builders of the screens made in code: the popup hub under the persistent game manager, the
-// main menu (scene 3) and its HomeController.
+// Builders of the screens made in code: the popup hub under the persistent game manager and the
+// root canvas the code-built scenes share. The main menu is a layout file (Scenes/Main).
 #pragma once
 
 namespace engine {
@@ -9,6 +9,5 @@ class GameObject;
 
 // The hub's canvas with one CachePopup slot per feature popup, under parent (the game manager).
 engine::GameObject* buildPopupHub(engine::Engine& engine, engine::GameObject* parent);
-void buildMainScene(engine::Engine& engine);
 // A root canvas laid out for phones and tablets (reference 1080 x 1920).
 engine::GameObject* makeScreenCanvas(engine::Engine& engine, const char* name, int sortingOrder = 0);

@@ -3,6 +3,7 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/render/Image.h"
 #include "ui/AnimationPopup.h"
+#include "dollmaker/DollImage.h"
 #include "ui/CachePopup.h"
 #include "ui/HomeController.h"
 #include "ui/MainButtonBridge.h"
@@ -42,7 +43,11 @@ void registerUiComponents(engine::ComponentRegistry& r) {
         .handler("OnRewardTapped", &MainButtonBridge::OnRewardTapped)
         .handler("OnGalleryTapped", &MainButtonBridge::OnGalleryTapped)
         .handler("OnPaintTapped", &MainButtonBridge::OnPaintTapped);
-    r.handler<HomeController>("OnCharacterTapped", &HomeController::OnCharacterTapped);
-    r.handler<HomeController>("OnDollMakerTapped", &HomeController::OnDollMakerTapped);
-    r.handler<HomeController>("OnBattleTapped", &HomeController::OnBattleTapped);
+    r.type<HomeController>()
+        .field("characterImage", &HomeController::characterImage)
+        .field("popupBattle", &HomeController::popupBattle)
+        .handler("OnCharacterTapped", &HomeController::OnCharacterTapped)
+        .handler("OnDollMakerTapped", &HomeController::OnDollMakerTapped)
+        .handler("OnBattleTapped", &HomeController::OnBattleTapped)
+        .handler("RefreshDoll", &HomeController::RefreshDoll);
 }
