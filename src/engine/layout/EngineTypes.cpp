@@ -24,6 +24,7 @@
 #include "engine/ui/SnapScrollList.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
+#include "engine/anim/AnimTypes.h"
 
 namespace engine {
 
@@ -394,6 +395,7 @@ void registerEngineTypes(ComponentRegistry& registry) {
     registerRender(registry);
     registerWidgets(registry);
     registerLayout(registry);
+    registerAnimTypes(registry);
 }
 
 }  // namespace engine
