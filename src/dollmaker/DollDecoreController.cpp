@@ -16,6 +16,12 @@
 
 using namespace engine;
 
+void DollDecoreController::awake() {
+    if (zoomDropY <= 0 || !characterTransform) return;
+    normalPositionY = characterTransform->transform().localPosition().y;
+    zoomPositionY = normalPositionY - zoomDropY;
+}
+
 void DollDecoreController::Refresh() {
     if (listScrollCache.size() < size_t(kPageCount)) listScrollCache.resize(kPageCount);
     auto* gm = GameManagerData::instance();

@@ -18,6 +18,9 @@ public:
     float zoomScale = 1.45f, normalScale = 1.0f;
     float zoomPositionY = -330, normalPositionY = 0;
     std::vector<int> listZoomIndex{1, 2, 3, 4, 5, 6};
+    // How far the face zoom lowers the doll. When set, the resting height is where the screen's
+    // layout placed characterTransform (read in awake) and the zoomed height that minus this.
+    float zoomDropY = 0;
     float zoomAnimationDuration = 0.3f;
 
     int GetDefaultIndex() const override { return 11; }
@@ -31,6 +34,7 @@ public:
     // every tab opening calls it, so the open tab is never left off-screen.
     void ScrollTabIntoView(int index);
 
+    void awake() override;
     void start() override { Refresh(); }
     void lateUpdate() override;
 

@@ -9,6 +9,9 @@
 #include "dollmaker/TabScrollDoll.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/ui/Button.h"
+#include "ui/AnimationPopup.h"
 
 void registerDollmakerComponents(engine::ComponentRegistry& r) {
     // Without layers in the layout the doll builds its own in the default order (awake).
@@ -36,6 +39,12 @@ void registerDollmakerComponents(engine::ComponentRegistry& r) {
         .field("zoomPositionY", &DollDecoreController::zoomPositionY)
         .field("normalPositionY", &DollDecoreController::normalPositionY)
         .field("listZoomIndex", &DollDecoreController::listZoomIndex)
+        .field("zoomDropY", &DollDecoreController::zoomDropY)
+        .field("tabBarScrollRect", &DollDecoreController::tabBarScrollRect)
+        .field("tabBarContentPanel", &DollDecoreController::tabBarContentPanel)
+        .field("dressTarget", &DollDecoreController::dressTarget)
+        .field("decoreBarButtons", &DollDecoreController::decoreBarButtons)
+        .field("listDecoreNotices", &DollDecoreController::listDecoreNotices)
         .handler("OnDecoreTabClicked", &DollDecoreController::OnDecoreTabClicked)
         .handler("OnClear", &DollDecoreController::OnClear)
         .handler("RefreshCurrentPage", &DollDecoreController::RefreshCurrentPage);
@@ -48,6 +57,14 @@ void registerDollmakerComponents(engine::ComponentRegistry& r) {
     r.type<TabScrollDoll>().field("cellHolder", &TabScrollDoll::cellHolder).handler("LoadListCharacters", &TabScrollDoll::LoadListCharacters);
     r.type<DollSkinController>()
         .field("isBattle", &DollSkinController::isBattle)
+        .field("characterImage", &DollSkinController::characterImage)
+        .field("decoreController", &DollSkinController::decoreController)
+        .field("undoButton", &DollSkinController::undoButton)
+        .field("objPopupSave", &DollSkinController::objPopupSave)
+        .field("objPopupFeatureSave", &DollSkinController::objPopupFeatureSave)
+        .field("objPopupSaveTryDoll", &DollSkinController::objPopupSaveTryDoll)
+        .field("objRandomAdImage", &DollSkinController::objRandomAdImage)
+        .field("txtRandomFreeCount", &DollSkinController::txtRandomFreeCount)
         .handler("OnUndoDecore", &DollSkinController::OnUndoDecore)
         .handler("OnRandomSkin", &DollSkinController::OnRandomSkin)
         .handler("ClearSkinDecore", &DollSkinController::ClearSkinDecore)

@@ -5,7 +5,6 @@
 #include "decoration/DecoreSceneBuilder.h"
 #include "decoration/DecoreSceneController.h"
 #include "decoration/ShareSheet.h"
-#include "dollmaker/CharacterScene.h"
 #include "dollmaker/DollmakerRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -47,7 +46,11 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
                 auto* gm = createCorePersistentObjects(e);
                 if (gm && !gm->gameObject()->find("PopupHub")) buildPopupHub(e, gm->gameObject());
             }
-            if (i == 1) buildCharacterScene(e);
+            if (i == 1) {
+                // The doll maker is a layout file; its controllers generate the catalogue pages.
+                const engine::LayoutResult maker = engine::loadLayout(e, "Scenes/Character");
+                if (!maker.root) engine::Log::error("doll maker: layout Scenes/Character could not be built");
+            }
             if (i == 2) DecoreSceneBuilder::Build(e);
             if (i == 3) {
                 // The main menu is a layout file; its errors are logged with file and path.
