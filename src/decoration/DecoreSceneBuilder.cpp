@@ -18,108 +18,86 @@
 #include "dollmaker/TabScrollDoll.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/layout/ComponentRegistry.h"
-#include "engine/layout/ContentSizeFitter.h"
-#include "engine/layout/GridLayoutGroup.h"
-#include "engine/layout/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/layout/EngineTypes.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
-#include "engine/render/RectMask.h"
+#include "engine/render/RawImage.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ScrollView.h"
-#include "ui/AnimationPopup.h"
 #include "ui/UiKit.h"
+#include "ui/UiRegistry.h"
 
-using engine::Color;
 using engine::GameObject;
-using engine::Vec2;
 namespace c = uikit::color;
 
 namespace {
 
 using Ctrl = DecoreSceneController;
+constexpr const char* kLayout = "Scenes/Decore";
+constexpr const char* kTopBar = "UICanvas/MainUI/TopBar";
 
-GameObject* iconButton(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, const std::string& icon,
-                       const std::string& caption, const std::string& handler, Ctrl* ctrl, void (Ctrl::*m)(),
-                       Color tint = c::pink) {
-    engine::Handle<Ctrl> h(ctrl);
-    return uikit::pillButton(parent, name, anchor, pos, {112, 112}, tint, caption, handler, ctrl,
-                             [h, m] {
-                                 if (auto* s = h.get()) (s->*m)();
-                             },
-                             icon);
+nlohmann::json* child(nlohmann::json& node, const std::string& name) {
+    auto it = node.find("children");
+    if (it == node.end()) return nullptr;
+    for (auto& c : *it)
+        if (c.value("name", "") == name) return &c;
+    return nullptr;
 }
 
-GameObject* notice(GameObject* parent, const std::string& name, const std::string& text, Color tint,
-                   engine::Label** labelOut = nullptr) {
-    GameObject* n = uikit::rect(parent, name, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 420}, {820, 120});
-    uikit::image(n, "ui/panel/panel_main", tint)->setRaycastTarget(false);
-    auto* l = uikit::label(uikit::fill(n, "Text", 20), text, 36, c::text);
-    l->setBestFit(true, 20, 36);
-    if (labelOut) *labelOut = l;
-    n->setActive(false);
+nlohmann::json* nodeAt(nlohmann::json& doc, const std::string& path) {
+    nlohmann::json* n = &doc["root"];
+    size_t from = 0;
+    while (n && from <= path.size()) {
+        const size_t slash = path.find('/', from);
+        n = child(*n, path.substr(from, slash == std::string::npos ? std::string::npos : slash - from));
+        if (slash == std::string::npos) break;
+        from = slash + 1;
+    }
     return n;
 }
 
-// A question popup: dim backdrop, panel, text, yes and no buttons.
-GameObject* question(GameObject* parent, const std::string& name, const std::string& text, const std::string& yesText,
-                     const std::string& yesHandler, std::function<void()> yes, const std::string& noText,
-                     const std::string& noHandler, std::function<void()> no, GameObject** yesOut = nullptr) {
-    GameObject* p = uikit::fill(parent, name);
-    auto* dim = uikit::image(p, "", c::dim);
-    GameObject* panel = uikit::rect(p, "Content", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {860, 520});
-    uikit::image(panel, "ui/panel/panel_main", c::panel);
-    uikit::label(uikit::rect(panel, "Text", {0, 1}, {1, 1}, {0, -150}, {-80, 200}), text, 44, c::text)->setWrap(true);
-    auto* anim = p->addComponent<AnimationPopup>();
-    anim->background = dim;
-    anim->content = panel;
-    anim->animationType = PopupAnimationType::scale;
-    engine::Handle<GameObject> self(p);
-    auto hideThen = [self](std::function<void()> fn) {
-        return [self, fn] {
-            if (auto* o = self.get())
-                if (auto* a = o->getComponent<AnimationPopup>()) a->OnHide();
-            if (fn) fn();
-        };
-    };
-    GameObject* y = uikit::pillButton(panel, "ButtonYes", {0.5f, 0}, {170, 110}, {300, 110}, c::pink, "", yesHandler,
-                                      nullptr, hideThen(std::move(yes)));
-    uikit::image(y, "ui/button/button_pink")->setColor(Color::white());
-    uikit::label(uikit::fill(y, "Label"), yesText, 40, Color::white());
-    GameObject* n = uikit::pillButton(panel, "ButtonNo", {0.5f, 0}, {-170, 110}, {300, 110}, c::violet, "", noHandler,
-                                      nullptr, hideThen(std::move(no)));
-    uikit::label(uikit::fill(n, "Label"), noText, 40, Color::white());
-    if (yesOut) *yesOut = y;
-    p->setActive(false);
-    return p;
+void setOnClick(nlohmann::json& button, const std::string& handler) {
+    for (auto& comp : button["components"])
+        if (comp.value("type", "") == "Button") comp["onClick"] = nlohmann::json::array({handler});
 }
 
-GameObject* scrollPage(GameObject* parent, const std::string& name, bool horizontal, GameObject** contentOut) {
-    GameObject* page = uikit::fill(parent, name);
-    uikit::image(page, "", Color{1, 1, 1, 0.001f});
-    page->addComponent<engine::RectMask>();
-    auto* sv = page->addComponent<engine::ScrollView>();
-    GameObject* content = uikit::rect(page, "Content", {0, 1}, {0, 1}, {0, 0}, {0, 0}, {0, 1});
-    sv->content = content;
-    sv->horizontal = horizontal;
-    sv->vertical = !horizontal;
-    auto* fit = content->addComponent<engine::ContentSizeFitter>();
-    fit->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    fit->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
-    *contentOut = content;
-    return page;
+// Background edit keeps back, clear and save in the top bar: back and save answer for the
+// background, the photo buttons (main menu, new, download, share) are left out.
+void toBackgroundEditTopBar(nlohmann::json& doc) {
+    nlohmann::json* top = nodeAt(doc, kTopBar);
+    if (!top) return;
+    auto& kids = (*top)["children"];
+    for (auto it = kids.begin(); it != kids.end();) {
+        const std::string name = it->value("name", "");
+        if (name == "ButtonMain" || name == "ButtonNew" || name == "ButtonDownload" || name == "ButtonShare")
+            it = kids.erase(it);
+        else
+            ++it;
+    }
+    if (auto* back = child(*top, "ButtonBack")) setOnClick(*back, "DecoreSceneController.OnBackBackgroundEditTapped");
+    if (auto* save = child(*top, "ButtonSave")) setOnClick(*save, "DecoreSceneController.SaveBackgroundDecore");
+    if (auto* clear = child(*top, "ButtonClear")) (*clear)["rect"]["pos"] = {-240, 0};
+    if (auto* ctrl = nodeAt(doc, "DecoreSceneController"))
+        for (auto& comp : (*ctrl)["components"])
+            if (comp.value("type", "") == "DecoreSceneController") comp["objButtonBackToMain"] = nullptr;
 }
 
-engine::GridLayoutGroup* grid(GameObject* content, Vec2 cell, int rows) {
-    auto* g = content->addComponent<engine::GridLayoutGroup>();
-    g->cellSize = cell;
-    g->spacing = {18, 18};
-    g->padding = {24, 24, 20, 20};
-    g->startAxis = engine::GridLayoutGroup::Axis::Vertical;
-    g->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
-    g->constraintCount = rows;
-    return g;
+// The app keeps the registry as an engine service; a scene built on its own (tests) gets one
+// with the engine, ui and decoration types.
+const engine::ComponentRegistry& registryFor(engine::Engine& e) {
+    if (auto* r = e.service<engine::ComponentRegistry>()) return *r;
+    static const engine::ComponentRegistry own = [] {
+        engine::ComponentRegistry r;
+        engine::registerEngineTypes(r);
+        registerUiComponents(r);
+        registerDecorationComponents(r);
+        return r;
+    }();
+    return own;
 }
 
 void catalogueButton(GameObject* content, int cat, int item, const DecoreCatalogue& catalogue) {
@@ -173,121 +151,43 @@ namespace DecoreSceneBuilder {
 DecoreSceneController* Build(engine::Engine& e) {
     const DecoreCatalogue& catalogue = DecoreCatalogue::shared(e);
     auto* gm = GameManagerData::instance();
-    const bool bgEdit = gm && gm->isBackgroundEdit;
-    GameObject* root = e.createObject("DecoreScene");
-
-    // --- the photo canvas -------------------------------------------------------------------------------
-    GameObject* photoCanvasObj = e.createObject("DecoreCanvas", root);
-    auto* photoCanvas = photoCanvasObj->addComponent<engine::Canvas>();
-    photoCanvas->setSortingOrder(0);
-    photoCanvasObj->transform().setRect(true);
-    // The capture area; a capture stretches its first child (the background) over it.
-    GameObject* holder = uikit::fill(photoCanvasObj, "DecoreHolder");
-    GameObject* bg = uikit::fill(holder, "Background");
-    bg->transform().setSizeDelta({800, 400});
-    auto* bgImage = uikit::image(bg, "");
-    bgImage->setRaycastTarget(false);
-    GameObject* view = uikit::rect(holder, "DecoreView", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {0, 0});
-
-    GameObject* ctrlObj = e.createObject("DecoreSceneController", root);
-    auto* ctrl = ctrlObj->addComponent<DecoreSceneController>();
-    ctrl->decoreCanvas = photoCanvas;
-    ctrl->decoreHolder = holder;
-    ctrl->decoreView_ = view;
-    ctrl->backgroundImage = bgImage;
-
-    // --- the controls ---------------------------------------------------------------------------------
-    GameObject* uiCanvasObj = e.createObject("UICanvas", root);
-    uiCanvasObj->transform().setRect(true);
-    uiCanvasObj->addComponent<engine::Canvas>()->setSortingOrder(10);
-    GameObject* main = uikit::fill(uiCanvasObj, "MainUI");
-    ctrl->objMainUIHolder = main;
-
-    GameObject* top = uikit::rect(main, "TopBar", {0, 1}, {1, 1}, {0, -95}, {0, 170});
-    const float step = 150;
-    if (bgEdit) {
-        iconButton(top, "ButtonBack", {0, 0.5f}, {90, 0}, "ui/icon/back", "", "DecoreSceneController.OnBackBackgroundEditTapped",
-                   ctrl, &Ctrl::OnBackBackgroundEditTapped);
-        iconButton(top, "ButtonClear", {1, 0.5f}, {-90 - step, 0}, "ui/icon/delete", "", "DecoreSceneController.OnClearAll",
-                   ctrl, &Ctrl::OnClearAll, c::violet);
-        iconButton(top, "ButtonSave", {1, 0.5f}, {-90, 0}, "ui/icon/save", "", "DecoreSceneController.SaveBackgroundDecore",
-                   ctrl, &Ctrl::SaveBackgroundDecore, c::mint);
-    } else {
-        iconButton(top, "ButtonBack", {0, 0.5f}, {90, 0}, "ui/icon/back", "", "DecoreSceneController.OnBackTapped", ctrl,
-                   &Ctrl::OnBackTapped);
-        ctrl->objButtonBackToMain = iconButton(top, "ButtonMain", {0, 0.5f}, {90 + step, 0}, "ui/icon/home", "",
-                                               "DecoreSceneController.BackToMain", ctrl, &Ctrl::BackToMain, c::sun);
-        iconButton(top, "ButtonNew", {1, 0.5f}, {-90 - 4 * step, 0}, "ui/icon/plus", "", "DecoreSceneController.OnCreateNewPhoto",
-                   ctrl, &Ctrl::OnCreateNewPhoto, c::violet);
-        iconButton(top, "ButtonClear", {1, 0.5f}, {-90 - 3 * step, 0}, "ui/icon/delete", "", "DecoreSceneController.OnClearAll",
-                   ctrl, &Ctrl::OnClearAll, c::violet);
-        iconButton(top, "ButtonDownload", {1, 0.5f}, {-90 - 2 * step, 0}, "ui/icon/download", "",
-                   "DecoreSceneController.OnSaveScreenshotTapped", ctrl, &Ctrl::OnSaveScreenshotTapped, c::sun);
-        iconButton(top, "ButtonShare", {1, 0.5f}, {-90 - step, 0}, "ui/icon/share", "",
-                   "DecoreSceneController.OnShareScreenshotTapped", ctrl, &Ctrl::OnShareScreenshotTapped, c::sun);
-        iconButton(top, "ButtonSave", {1, 0.5f}, {-90, 0}, "ui/icon/save", "", "DecoreSceneController.SaveData", ctrl,
-                   &Ctrl::SaveData, c::mint);
+    std::optional<nlohmann::json> doc = e.resources().loadJson(kLayout);
+    if (!doc) {
+        engine::Log::error(std::string("decoration scene: layout ") + kLayout + " is missing or does not parse");
+        return nullptr;
+    }
+    if (gm && gm->isBackgroundEdit) toBackgroundEditTopBar(*doc);
+    const engine::LayoutResult built = engine::LayoutLoader(e, &registryFor(e)).loadJson(*doc, kLayout, nullptr);
+    for (const auto& err : built.errors) engine::Log::error("layout " + err.text());
+    GameObject* root = built.root;
+    GameObject* ctrlObj = root ? root->find("DecoreSceneController") : nullptr;
+    auto* ctrl = ctrlObj ? ctrlObj->getComponent<Ctrl>() : nullptr;
+    auto* tabs = ctrlObj ? ctrlObj->getComponent<PhotoDecoreController>() : nullptr;
+    if (!ctrl || !tabs) {
+        engine::Log::error(std::string("decoration scene: layout ") + kLayout + " has no DecoreSceneController");
+        return ctrl;
     }
 
-    // Bottom: tab bar and pages.
-    GameObject* bottom = uikit::rect(main, "BottomPanel", {0, 0}, {1, 0}, {0, 280}, {0, 560});
-    uikit::image(bottom, "ui/panel/panel_main", c::panel);
-    GameObject* tabBar = uikit::rect(bottom, "Tabs", {0, 1}, {1, 1}, {0, -62}, {-20, 116});
-    GameObject* pagesObj = uikit::rect(bottom, "Pages", {0, 0}, {1, 1}, {0, -62}, {-20, -136});
-    auto* tabs = ctrlObj->addComponent<PhotoDecoreController>();
-    static const char* tabIcons[PhotoDecoreController::kTabCount] = {
-        "ui/icon/hanger", "ui/icon/palette", "ui/icon/star_on", "ui/icon/name_edit", "ui/icon/gallery",
-        "ui/icon/camera", "ui/icon/wardrobe", "ui/icon/gift", "ui/icon/chest"};
-    engine::Handle<PhotoDecoreController> th(tabs);
+    // The pages' contents come from the catalogue and the saved dolls and photos.
     DecorePopup* photoList = nullptr;
-    for (int i = 0; i < PhotoDecoreController::kTabCount; ++i) {
-        const float w = 112;
-        GameObject* t = uikit::rect(tabBar, "Tab" + std::to_string(i), {0, 0.5f}, {0, 0.5f},
-                                    {10 + w * 0.5f + i * (w + 4), 0}, {w, 108});
-        uikit::image(t, "ui/tab/tab_back", c::cell);
-        uikit::image(uikit::rect(t, "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {70, 70}), tabIcons[i])->setRaycastTarget(false);
-        uikit::button(t, "PhotoDecoreController.OnDecoreTabClicked", tabs, [th, i] {
-            if (auto* s = th.get()) s->OnDecoreTabClicked(i);
-        });
-        GameObject* dot = uikit::rect(t, "NewDot", {1, 1}, {1, 1}, {-14, -14}, {30, 30});
-        uikit::image(dot, "ui/icon/red_dot")->setRaycastTarget(false);
-        dot->setActive(false);
-        tabs->tabs.emplace_back(t);
-        tabs->markers.emplace_back(dot);
-        GameObject* content = nullptr;
-        GameObject* page = scrollPage(pagesObj, "Page" + std::to_string(i), true, &content);
+    for (int i = 0; i < int(tabs->pages.size()); ++i) {
+        GameObject* page = tabs->pages[size_t(i)].get();
+        GameObject* content = page ? page->find("Content") : nullptr;
+        if (!content) continue;
         const int cat = PhotoDecoreController::CategoryOfTab(i);
         if (i == 0) {
-            grid(content, {220, 330}, 1);
             dollPage(content, ctrl);
         } else if (cat >= 0) {
-            grid(content, {150, 150}, 2);
             for (int item = 0; item < catalogue.count(cat); ++item) catalogueButton(content, cat, item, catalogue);
-        } else {
-            grid(content, {PhotoSlotView::kCellW, PhotoSlotView::kCellH}, 1)->spacing = {20, 0};
-            content->transform().setAnchoredPosition({0, 0});
-            DecorePopup* list = i == PhotoDecoreController::kPhotoTab ? page->addComponent<DecorePopup>()
-                                                                      : page->addComponent<BackgroundDecorePopup>();
-            list->listPhotoPreviewHolder = content;
-            if (i == PhotoDecoreController::kPhotoTab) {
+        } else if (i == PhotoDecoreController::kPhotoTab) {
+            photoList = page->getComponent<DecorePopup>();
+            if (photoList) {
                 engine::Handle<Ctrl> ch(ctrl);
-                list->onPreview = [ch](ButtonPhotoPreview& slot) {
+                photoList->onPreview = [ch](ButtonPhotoPreview& slot) {
                     if (auto* s = ch.get()) s->OpenPhotoPreview(slot);
                 };
-                photoList = list;
-                engine::Handle<DecorePopup> lh(list);
-                GameObject* newCell = uikit::rect(content, "NewPhoto", {0, 1}, {0, 1}, {0, 0}, {200, 390});
-                uikit::image(newCell, "ui/panel/panel_cell", c::cellSelected);
-                uikit::image(uikit::rect(newCell, "Plus", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 30}, {110, 110}), "ui/icon/plus")
-                    ->setRaycastTarget(false);
-                uikit::label(uikit::rect(newCell, "Text", {0, 0}, {1, 0}, {0, 60}, {0, 80}), "New photo", 30, c::text);
-                uikit::button(newCell, "DecorePopup.OnCreateTapped", list, [lh] {
-                    if (auto* l = lh.get()) l->OnCreateTapped();
-                });
             }
         }
-        page->setActive(false);
-        tabs->pages.emplace_back(page);
     }
     engine::Handle<PhotoDecoreController> tabsH(tabs);
     ctrl->openTab = [tabsH] { return tabsH.get() ? tabsH.get()->currentTab : -1; };
@@ -295,67 +195,10 @@ DecoreSceneController* Build(engine::Engine& e) {
         if (auto* s = tabsH.get()) s->RedrawTab(t);
     };
 
-    // --- notices, questions, tools ---------------------------------------------------------------------
-    GameObject* pop = uikit::fill(uiCanvasObj, "Popups");
-    ctrl->objSaveNoti = notice(pop, "SaveNoti", "Saved!", c::cellSelected);
-    ctrl->objSaveFailedNoti = notice(pop, "SaveFailedNoti", "Place something on the photo first", c::cell);
-    ctrl->objScreenshotFailedNoti =
-        notice(pop, "ScreenshotFailedNoti", "Unable to save the picture: the gallery is not allowed", c::cell);
-    engine::Label* shareLabel = nullptr;
-    ctrl->objShareNoti = notice(pop, "ShareNoti", "", c::cell, &shareLabel);
-    ctrl->txtShareNoti = shareLabel;
-    engine::Handle<Ctrl> h(ctrl);
-    auto call = [h](void (Ctrl::*m)()) {
-        return [h, m] {
-            if (auto* s = h.get()) (s->*m)();
-        };
-    };
-    ctrl->objPopupSave = question(pop, "PopupSave", "Save your changes before leaving?", "Save",
-                                  "DecoreSceneController.SaveAndBack", call(&Ctrl::SaveAndBack), "No",
-                                  "DecoreSceneController.BackToHome", call(&Ctrl::BackToHome));
-    ctrl->objPopupSaveBackground =
-        question(pop, "PopupSaveBackground", "Save this background?", "Save", "DecoreSceneController.SaveBackgroundDecore",
-                 call(&Ctrl::SaveBackgroundDecore), "No", "DecoreSceneController.CancelBackgroundDecore",
-                 call(&Ctrl::CancelBackgroundDecore));
-    ctrl->popupCacheGallerySave = question(pop, "PopupGallerySave", "Save this photo first?", "Save",
-                                           "DecoreSceneController.SaveData", call(&Ctrl::SaveData), "No",
-                                           "DecoreSceneController.OnGalleryNoSave", nullptr);
-    GameObject* yes = nullptr;
-    ctrl->objClearPopup = question(pop, "PopupDeleteDoll", "Delete this doll?", "Delete", "DecoreSceneController.DeleteDoll",
-                                   nullptr, "No", "DecoreSceneController.KeepDoll", nullptr, &yes);
-    ctrl->buttonYesClearPopup = yes;
-    // Colour picker: plain colours for background 0.
-    GameObject* picker = uikit::rect(pop, "ColorPicker", {0.5f, 0}, {0.5f, 0}, {0, 700}, {900, 260});
-    uikit::image(picker, "ui/panel/panel_main", c::panel);
-    static const Color swatches[] = {Color::white(),
-                                     Color::rgba8(255, 214, 230), Color::rgba8(255, 170, 200), Color::rgba8(255, 236, 180),
-                                     Color::rgba8(200, 240, 210), Color::rgba8(190, 225, 255), Color::rgba8(220, 205, 255),
-                                     Color::rgba8(255, 200, 160), Color::rgba8(120, 200, 190), Color::rgba8(90, 60, 110)};
-    for (int i = 0; i < 10; ++i) {
-        GameObject* sw = uikit::rect(picker, "Color" + std::to_string(i), {0, 1}, {0, 1},
-                                     {70 + (i % 5) * 170.0f, -70 - (i / 5) * 120.0f}, {110, 100});
-        uikit::image(sw, "ui/button/button_round", swatches[i]);
-        const Color col = swatches[i];
-        uikit::button(sw, "DecoreSceneController.ChangeBackgroundColor", ctrl, [h, col] {
-            if (auto* s = h.get()) s->ChangeBackgroundColor(col);
-        });
-    }
-    GameObject* close = uikit::rect(picker, "Close", {1, 1}, {1, 1}, {-10, -10}, {70, 70});
-    uikit::image(close, "ui/icon/close");
-    engine::Handle<GameObject> ph(picker);
-    uikit::button(close, "DecoreSceneController.CloseColorPicker", ctrl, [ph] {
-        if (auto* p = ph.get()) p->setActive(false);
-    });
-    picker->setActive(false);
-    ctrl->objColorPicker = picker;
-    // After a gallery save: the flash, then the share offer.
-    ctrl->objFlash = ScreenshotFX::Build(pop, ctrl);
-    // The photo preview, over everything on its own canvas (its captures draw it alone).
+    // The photo preview, over everything on its own canvas (its captures draw it alone); it is
+    // sized to the running canvas, so it is made here rather than in the file.
     ctrl->previewPopup = PreviewPhotoPopup::Build(root);
     ctrl->previewPopup.get()->galleryList = photoList;
-    ctrl->objPopupShare = question(pop, "PopupShare", "Saved to your gallery! Share it too?", "Share",
-                                   "SharePopup.OnShareTapped", call(&Ctrl::OnShareScreenshotTapped), "Done",
-                                   "SharePopup.OnDoneTapped", call(&Ctrl::SaveData));
     return ctrl;
 }
 
@@ -372,6 +215,27 @@ void registerDecorationComponents(engine::ComponentRegistry& r) {
         .handler("OnFlip", &DecoreObject::OnFlip)
         .handler("OnTopTapped", &DecoreObject::OnTopTapped);
     r.type<DecoreSceneController>()
+        .field("decoreCanvas", &Ctrl::decoreCanvas)
+        .field("decoreHolder", &Ctrl::decoreHolder)
+        .field("decoreView", &Ctrl::decoreView_)
+        .field("backgroundImage", &Ctrl::backgroundImage)
+        .field("objMainUIHolder", &Ctrl::objMainUIHolder)
+        .field("objButtonBackToMain", &Ctrl::objButtonBackToMain)
+        .field("objSaveNoti", &Ctrl::objSaveNoti)
+        .field("objSaveFailedNoti", &Ctrl::objSaveFailedNoti)
+        .field("objScreenshotFailedNoti", &Ctrl::objScreenshotFailedNoti)
+        .field("objShareNoti", &Ctrl::objShareNoti)
+        .field("txtShareNoti", &Ctrl::txtShareNoti)
+        .field("objPopupSave", &Ctrl::objPopupSave)
+        .field("objPopupSaveBackground", &Ctrl::objPopupSaveBackground)
+        .field("popupCacheGallerySave", &Ctrl::popupCacheGallerySave)
+        .field("objClearPopup", &Ctrl::objClearPopup)
+        .field("buttonYesClearPopup", &Ctrl::buttonYesClearPopup)
+        .field("objColorPicker", &Ctrl::objColorPicker)
+        .field("objFlash", &Ctrl::objFlash)
+        .field("objPopupShare", &Ctrl::objPopupShare)
+        .handler("ChangeBackgroundColor", &Ctrl::ChangeBackgroundColorRgba8)
+        .handler("CloseColorPicker", &Ctrl::CloseColorPicker)
         .handler("OnBackTapped", &Ctrl::OnBackTapped)
         .handler("SaveData", &Ctrl::SaveData)
         .handler("SaveAndBack", &Ctrl::SaveAndBack)
@@ -385,12 +249,23 @@ void registerDecorationComponents(engine::ComponentRegistry& r) {
         .handler("CancelBackgroundDecore", &Ctrl::CancelBackgroundDecore)
         .handler("OnBackBackgroundEditTapped", &Ctrl::OnBackBackgroundEditTapped)
         .handler("OnGalleryTapped", &Ctrl::OnGalleryTapped);
-    r.type<PhotoDecoreController>().handler("OnDecoreTabClicked", &PhotoDecoreController::OnDecoreTabClicked);
+    r.type<PhotoDecoreController>()
+        .field("tabs", &PhotoDecoreController::tabs)
+        .field("markers", &PhotoDecoreController::markers)
+        .field("pages", &PhotoDecoreController::pages)
+        .handler("OnDecoreTabClicked", &PhotoDecoreController::OnDecoreTabClicked);
+    r.type<ScreenshotFX>()
+        .field("flash", &ScreenshotFX::flash)
+        .field("targetImage", &ScreenshotFX::targetImage)
+        .field("scene", &ScreenshotFX::scene);
     r.type<DecoreItemButton>()
         .field("decoreId", &DecoreItemButton::decoreId)
         .field("decoreItemIndex", &DecoreItemButton::decoreItemIndex)
         .handler("OnClick", &DecoreItemButton::OnClick);
-    r.type<DecorePopup>().handler("OnCreateTapped", &DecorePopup::OnCreateTapped);
+    r.type<DecorePopup>()
+        .field("listPhotoPreviewHolder", &DecorePopup::listPhotoPreviewHolder)
+        .handler("OnCreateTapped", &DecorePopup::OnCreateTapped);
+    r.type<BackgroundDecorePopup>().field("listPhotoPreviewHolder", &DecorePopup::listPhotoPreviewHolder);
     r.type<ButtonPhotoPreview>().handler("OnClick", &ButtonPhotoPreview::OnClick);
     r.type<PreviewPhotoPopup>()
         .handler("OnEditTapped", &PreviewPhotoPopup::OnEditTapped)
@@ -403,7 +278,10 @@ void registerDecorationComponents(engine::ComponentRegistry& r) {
 
 void registerDecoration(engine::Engine& engine) {
     if (auto* r = engine.service<engine::ComponentRegistry>()) registerDecorationComponents(*r);
+    // The scene is the layout Scenes/Decore plus its catalogue, dolls and photos; errors are
+    // logged with the file and the object path.
     engine.registerScene(ScreenType::decore, "Decore", [](engine::Engine& e, engine::Scene&) {
-        DecoreSceneBuilder::Build(e);
+        if (!DecoreSceneBuilder::Build(e))
+            engine::Log::error("decoration scene: layout Scenes/Decore could not be built");
     });
 }

@@ -1,6 +1,8 @@
-// DecoreSceneBuilder: builds the decoration scene (scene 2): the photo canvas (background,
-// capture area, placed objects) under the scene controls (top bar, catalogue tabs and pages,
-// photo and background slots), its questions, notices, colour picker and flash.
+// DecoreSceneBuilder: makes the decoration scene (scene 2). Its fixed tree is the layout
+// Scenes/Decore (the photo canvas and capture area, top bar, tabs and pages, questions, notices,
+// colour picker, flash); Build loads it (background edit drops the photo buttons from the top
+// bar), fills the pages from the catalogue and the saved dolls and adds the photo preview, which
+// is sized to the running canvas. Returns the controller, nullptr when the file is unusable.
 // registerDecoration() adds the scene factory for build index 2 and the component types.
 #pragma once
 

@@ -1,5 +1,7 @@
 #include "decoration/DecoreSceneController.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 
 #include "core/CollectionStore.h"
@@ -240,7 +242,16 @@ void DecoreSceneController::ChangeBackgroundColor(engine::Color color) {
     ApplyBackground(0, color);
 }
 
+void DecoreSceneController::ChangeBackgroundColorRgba8(const std::vector<int>& rgba) {
+    auto at = [&](size_t i) { return std::uint8_t(i < rgba.size() ? std::clamp(rgba[i], 0, 255) : 255); };
+    ChangeBackgroundColor(engine::Color::rgba8(at(0), at(1), at(2), at(3)));
+}
+
 void DecoreSceneController::OpenColorPicker() { show(objColorPicker.get()); }
+
+void DecoreSceneController::CloseColorPicker() {
+    if (auto* p = objColorPicker.get()) p->setActive(false);
+}
 
 std::vector<DecoreObject*> DecoreSceneController::placedObjects() const {
     std::vector<DecoreObject*> out;

@@ -86,7 +86,10 @@ public:
     DecoreObject* PlaceCharacter(int characterId);
     void OnImageItemTapped(int decoreId, int itemId);
     void ChangeBackgroundColor(engine::Color color);
+    // A colour picker swatch: the colour as 0..255 red, green, blue, alpha.
+    void ChangeBackgroundColorRgba8(const std::vector<int>& rgba);
     void OpenColorPicker();
+    void CloseColorPicker();
     void ForceChangeBackgroundDecore();
     void OnClearAll();
     void ShowPopupDeleteCharacter(std::shared_ptr<DollDecoreData> data);
