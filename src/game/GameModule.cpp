@@ -51,7 +51,12 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
                 const engine::LayoutResult maker = engine::loadLayout(e, "Scenes/Character");
                 if (!maker.root) engine::Log::error("doll maker: layout Scenes/Character could not be built");
             }
-            if (i == 2) DecoreSceneBuilder::Build(e);
+            if (i == 2) {
+                // The decoration scene is the layout Scenes/Decore plus what the catalogue and the
+                // saved data add; layout errors are logged with file and path.
+                if (!DecoreSceneBuilder::Build(e))
+                    engine::Log::error("decoration scene: layout Scenes/Decore could not be built");
+            }
             if (i == 3) {
                 // The main menu is a layout file; its errors are logged with file and path.
                 const engine::LayoutResult menu = engine::loadLayout(e, "Scenes/Main");
