@@ -1,4 +1,5 @@
 #include "engine/Engine.h"
+#include "engine/HookGuard.h"
 
 #include <algorithm>
 #include <exception>
@@ -16,18 +17,6 @@ namespace engine {
 
 namespace {
 Engine* g_current = nullptr;
-
-template <class Fn>
-void guarded(Component* c, const char* hook, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& ex) {
-        Log::error(std::string(c->typeName()) + "." + hook + " on '" +
-                   (c->gameObject() ? c->gameObject()->path() : std::string("?")) + "' threw: " + ex.what());
-    } catch (...) {
-        Log::error(std::string(c->typeName()) + "." + hook + " threw");
-    }
-}
 }  // namespace
 
 Engine* Engine::current() { return g_current; }
@@ -282,15 +271,15 @@ void Engine::frame() {
         Component* c = h.get();
         if (!c || c->started_ || !c->enabledCalled_ || c->destroyed_) continue;
         c->started_ = true;
-        guarded(c, "start", [c] { c->start(); });
+        detail::runHook(c, "start", [c] { c->start(); });
     }
 
     collectComponents(scratch_);
     for (Component* c : scratch_)
-        if (c->enabledCalled_ && c->started_ && !c->destroyed_) guarded(c, "update", [c] { c->update(); });
+        if (c->enabledCalled_ && c->started_ && !c->destroyed_) detail::runHook(c, "update", [c] { c->update(); });
     runPhase(FramePhase::Update);
     for (Component* c : scratch_)
-        if (c->enabledCalled_ && c->started_ && !c->destroyed_) guarded(c, "lateUpdate", [c] { c->lateUpdate(); });
+        if (c->enabledCalled_ && c->started_ && !c->destroyed_) detail::runHook(c, "lateUpdate", [c] { c->lateUpdate(); });
     runPhase(FramePhase::LateUpdate);
     runPhase(FramePhase::Layout);
     runPhase(FramePhase::Render);
@@ -321,7 +310,7 @@ void Engine::flushDestroyed() {
             GameObject* o = c->owner_;
             o->disableComponent(c);
             c->destroyed_ = true;
-            if (c->awoken_) guarded(c, "onDestroy", [c] { c->onDestroy(); });
+            if (c->awoken_) detail::runHook(c, "onDestroy", [c] { c->onDestroy(); });
             for (auto& s : systems_) s->onComponentDestroyed(*c);
             auto& list = o->components_;
             list.erase(std::remove_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }),
@@ -370,7 +359,7 @@ void Engine::destroyNow(std::unique_ptr<GameObject> object) {
             if (comps[i]->destroyed_) continue;
             comps[i]->destroyed_ = true;
             Component* raw = comps[i].get();
-            if (raw->awoken_) guarded(raw, "onDestroy", [raw] { raw->onDestroy(); });
+            if (raw->awoken_) detail::runHook(raw, "onDestroy", [raw] { raw->onDestroy(); });
             for (auto& s : systems_) s->onComponentDestroyed(*raw);
         }
     }
@@ -380,19 +369,19 @@ void Engine::destroyNow(std::unique_ptr<GameObject> object) {
 void Engine::sendApplicationPause(bool paused) {
     std::vector<Component*> list;
     collectComponents(list);
-    for (Component* c : list) guarded(c, "onApplicationPause", [c, paused] { c->onApplicationPause(paused); });
+    for (Component* c : list) detail::runHook(c, "onApplicationPause", [c, paused] { c->onApplicationPause(paused); });
 }
 
 void Engine::sendApplicationFocus(bool focused) {
     std::vector<Component*> list;
     collectComponents(list);
-    for (Component* c : list) guarded(c, "onApplicationFocus", [c, focused] { c->onApplicationFocus(focused); });
+    for (Component* c : list) detail::runHook(c, "onApplicationFocus", [c, focused] { c->onApplicationFocus(focused); });
 }
 
 void Engine::sendApplicationQuit() {
     std::vector<Component*> list;
     collectComponents(list);
-    for (Component* c : list) guarded(c, "onApplicationQuit", [c] { c->onApplicationQuit(); });
+    for (Component* c : list) detail::runHook(c, "onApplicationQuit", [c] { c->onApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -4,26 +4,14 @@
 #include <exception>
 
 #include "engine/Engine.h"
+#include "engine/HookGuard.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
 namespace engine {
 
-namespace {
 // Activation hooks run inside other work (a build, a frame end, a destroy): a throwing one is
-// logged and the rest of that work goes on.
-template <class Fn>
-void guardedHook(Component* c, const char* hook, Fn&& fn) {
-    try {
-        fn();
-    } catch (const std::exception& ex) {
-        Log::error(std::string(c->typeName()) + "." + hook + " on '" +
-                   (c->gameObject() ? c->gameObject()->path() : std::string("?")) + "' threw: " + ex.what());
-    } catch (...) {
-        Log::error(std::string(c->typeName()) + "." + hook + " threw");
-    }
-}
-}  // namespace
+// logged and the rest of that work goes on (detail::runHook).
 
 GameObject::GameObject(Engine* engine, std::string name) : engine_(engine), transform_(this) {
     name_ = std::move(name);
@@ -184,7 +172,7 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
             if (c->destroyed_) continue;
             if (!c->awoken_) {
                 c->awoken_ = true;
-                guardedHook(c, "awake", [c] { c->awake(); });
+                detail::runHook(c, "awake", [c] { c->awake(); });
             }
             if (c->enabled_ && activeInHierarchy_) enableComponent(c);
         }
@@ -197,14 +185,14 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
 void GameObject::enableComponent(Component* c) {
     if (c->enabledCalled_ || c->destroyed_) return;
     c->enabledCalled_ = true;
-    guardedHook(c, "onEnable", [c] { c->onEnable(); });
+    detail::runHook(c, "onEnable", [c] { c->onEnable(); });
     if (!c->started_) engine_->registerForStart(c);
 }
 
 void GameObject::disableComponent(Component* c) {
     if (!c->enabledCalled_) return;
     c->enabledCalled_ = false;
-    guardedHook(c, "onDisable", [c] { c->onDisable(); });
+    detail::runHook(c, "onDisable", [c] { c->onDisable(); });
     engine_->notifyComponentDisabled(*c);
 }
 
@@ -214,7 +202,7 @@ Component* GameObject::attach(std::unique_ptr<Component> c) {
     components_.push_back(std::move(c));
     if (activeInHierarchy_) {
         raw->awoken_ = true;
-        guardedHook(raw, "awake", [raw] { raw->awake(); });
+        detail::runHook(raw, "awake", [raw] { raw->awake(); });
         if (raw->enabled_ && activeInHierarchy_) enableComponent(raw);
     }
     return raw;
