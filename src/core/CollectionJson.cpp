@@ -176,31 +176,32 @@ std::string toJson(const UserItemManager& data) {
     return w.take();
 }
 
-template <>
-std::optional<UserDollData> collectionFromJson<UserDollData>(std::string_view text) {
+namespace {
+// The three shared-record collections: one list of records under one member.
+template <class Collection, class Record>
+std::optional<Collection> readSharedCollection(std::string_view text, std::string_view member,
+                                               std::vector<std::shared_ptr<Record>> Collection::*list) {
     auto j = parseObject(text);
     if (!j) return std::nullopt;
-    UserDollData out;
-    readShared(*j, "listCharacters", out.listCharacters);
+    Collection out;
+    readShared(*j, member, out.*list);
     return out;
+}
+}  // namespace
+
+template <>
+std::optional<UserDollData> collectionFromJson<UserDollData>(std::string_view text) {
+    return readSharedCollection(text, "listCharacters", &UserDollData::listCharacters);
 }
 
 template <>
 std::optional<UserDecoreData> collectionFromJson<UserDecoreData>(std::string_view text) {
-    auto j = parseObject(text);
-    if (!j) return std::nullopt;
-    UserDecoreData out;
-    readShared(*j, "listImageDatas", out.listImageDatas);
-    return out;
+    return readSharedCollection(text, "listImageDatas", &UserDecoreData::listImageDatas);
 }
 
 template <>
 std::optional<UserBackgroundDecoreData> collectionFromJson<UserBackgroundDecoreData>(std::string_view text) {
-    auto j = parseObject(text);
-    if (!j) return std::nullopt;
-    UserBackgroundDecoreData out;
-    readShared(*j, "listBackgroundDatas", out.listBackgroundDatas);
-    return out;
+    return readSharedCollection(text, "listBackgroundDatas", &UserBackgroundDecoreData::listBackgroundDatas);
 }
 
 template <>
