@@ -4,6 +4,7 @@
 // Authored data: the game reads it and never writes it. Loading: CatalogueLoader.h.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +20,14 @@ class Random;
 
 using SpriteRef = std::string;  // a sprite name; "" for none
 
+// How an item is obtained (set per item in the catalogue data).
+enum class ItemConditionType : int32_t { NONE = 0, AD = 1, BUY = 2 };
+
 struct ListSpriteData {
     ListSpriteData() = default;
     explicit ListSpriteData(std::vector<SpriteRef> s) : sprites(std::move(s)) {}
     std::vector<SpriteRef> sprites;
+    std::vector<ItemConditionType> conditions;  // per sprite; missing entries read as NONE
 };
 
 // listDecoreSprites[c].sprites[i] is item i of doll category c (21 categories).

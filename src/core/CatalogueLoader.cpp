@@ -23,6 +23,16 @@ void readItems(const Json& j, std::string_view name, std::vector<ItemInfo>& out)
     });
 }
 
+// "NONE" / "AD" / "BUY", or 0 / 1 / 2; anything else is free.
+ItemConditionType readCondition(const Json& v) {
+    if (v.isInt()) return v.asInt() == 1 ? ItemConditionType::AD : v.asInt() == 2 ? ItemConditionType::BUY : ItemConditionType::NONE;
+    if (v.isString()) {
+        if (v.asString() == "AD") return ItemConditionType::AD;
+        if (v.asString() == "BUY") return ItemConditionType::BUY;
+    }
+    return ItemConditionType::NONE;
+}
+
 }  // namespace
 
 std::vector<PremiumDollScriptable> PremiumDollsFile::select(const std::vector<int>& ids) const {
@@ -42,8 +52,12 @@ std::optional<DollConfigScriptable> dollConfig(const engine::Resources& r) {
     auto j = loadObject(r, "catalogue/DollConfig");
     if (!j) return std::nullopt;
     DollConfigScriptable c;
-    readArray(*j, "listDecoreSprites", c.listDecoreSprites,
-              [](const Json& e, ListSpriteData& l) { readStringArray(e, "sprites", l.sprites); });
+    readArray(*j, "listDecoreSprites", c.listDecoreSprites, [](const Json& e, ListSpriteData& l) {
+        readStringArray(e, "sprites", l.sprites);
+        if (auto* conds = member(e, "conditions"); conds && conds->isArray())
+            for (auto& v : conds->items()) l.conditions.push_back(readCondition(v));
+        l.conditions.resize(l.sprites.size(), ItemConditionType::NONE);
+    });
     return c;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/CatalogueLoader.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 
@@ -19,19 +20,6 @@ engine::Color parseHex(const std::string& s) {
         if (s.size() >= 9) std::sscanf(s.c_str() + 7, "%02x", &a);
     }
     return engine::Color::rgba8(uint8_t(r), uint8_t(g), uint8_t(b), uint8_t(a));
-}
-
-ItemConditionType parseCondition(const nlohmann::json& v) {
-    if (v.is_number_integer()) {
-        int i = v.get<int>();
-        return i == 1 ? ItemConditionType::AD : i == 2 ? ItemConditionType::BUY : ItemConditionType::NONE;
-    }
-    if (v.is_string()) {
-        auto s = v.get<std::string>();
-        if (s == "AD") return ItemConditionType::AD;
-        if (s == "BUY") return ItemConditionType::BUY;
-    }
-    return ItemConditionType::NONE;
 }
 
 std::vector<ArmPiece> parseArms(const nlohmann::json& list) {
@@ -82,22 +70,12 @@ std::string DollArtSet::iconFor(std::string_view spriteName) const {
 
 DollArtSet DollArtSet::load(engine::Resources& resources) {
     DollArtSet set;
-    if (auto doll = resources.loadJson("catalogue/DollConfig")) {
-        const auto& list = (*doll)["listDecoreSprites"];
-        if (list.is_array())
-            for (auto& cat : list) {
-                std::vector<std::string> names;
-                std::vector<ItemConditionType> conds;
-                if (cat.contains("sprites") && cat["sprites"].is_array())
-                    for (auto& s : cat["sprites"]) names.push_back(s.is_string() ? s.get<std::string>() : "");
-                if (cat.contains("conditions") && cat["conditions"].is_array())
-                    for (auto& c : cat["conditions"]) conds.push_back(parseCondition(c));
-                conds.resize(names.size(), ItemConditionType::NONE);
-                set.sprites.push_back(std::move(names));
-                set.conditions.push_back(std::move(conds));
-            }
-        else
-            engine::Log::error("DollConfig: no listDecoreSprites array");
+    if (auto doll = CatalogueLoader::dollConfig(resources)) {
+        if (doll->listDecoreSprites.empty()) engine::Log::error("DollConfig: no listDecoreSprites array");
+        for (auto& cat : doll->listDecoreSprites) {
+            set.sprites.push_back(cat.sprites);
+            set.conditions.push_back(cat.conditions);
+        }
     }
     if (auto arms = resources.loadJson("catalogue/ArmsConfig")) {
         set.listArmsBottom = parseArms((*arms)["listArmsBottom"]);
@@ -106,21 +84,13 @@ DollArtSet DollArtSet::load(engine::Resources& resources) {
             for (auto& c : (*arms)["listSkinColors"])
                 if (c.is_string()) set.listSkinColors.push_back(parseHex(c.get<std::string>()));
     }
-    if (auto icons = resources.loadJson("catalogue/DecoreIconConfig")) {
-        if ((*icons)["listIcons"].is_array())
-            for (auto& i : (*icons)["listIcons"])
-                if (i.is_string()) set.icons.push_back(i.get<std::string>());
-    }
-    if (auto avail = resources.loadJson("catalogue/ListItemAvailable")) {
-        const auto& lists = (*avail)["listItemsInfo"];
-        if (lists.is_array())
-            for (auto& l : lists) {
-                std::vector<int> items;
-                if (l.contains("listItemsInfo") && l["listItemsInfo"].is_array())
-                    for (auto& it : l["listItemsInfo"]) items.push_back(it.value("itemId", 0));
-                set.listAvailableItems.push_back(std::move(items));
-            }
-    }
+    if (auto icons = CatalogueLoader::decoreIcons(resources)) set.icons = icons->listIcons;
+    if (auto avail = CatalogueLoader::listItemAvailable(resources))
+        for (auto& list : avail->listItemsInfo) {
+            std::vector<int> items;
+            for (auto& info : list.listItemsInfo) items.push_back(info.itemId);
+            set.listAvailableItems.push_back(std::move(items));
+        }
     return set;
 }
 

@@ -1,7 +1,8 @@
 // DollArtSet: the doll catalogue as the doll pictures and the catalogue pages read it: the
 // item sprites and unlock conditions per category, the arm pieces with their parts, the arm
-// tint per skin item and the catalogue icons. Loaded once from the catalogue JSON files
-// ("DollConfig", "ArmsConfig", "DecoreIconConfig") and shared read-only.
+// tint per skin item and the catalogue icons. Loaded once from the catalogue files (the core's
+// CatalogueLoader reads "DollConfig", "DecoreIconConfig" and "ListItemAvailable"; the arm pieces
+// of "ArmsConfig" are read here) and shared read-only.
 #pragma once
 
 #include <memory>
@@ -9,14 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "core/CatalogueConfig.h"
 #include "engine/Math.h"
 
 namespace engine {
 class Resources;
 }
-
-// How an item is obtained (set per item in the catalogue data).
-enum class ItemConditionType : int32_t { NONE = 0, AD = 1, BUY = 2 };
 
 // One arm piece: a small tree of images, each part a named node with a sprite.
 struct ArmPiece {

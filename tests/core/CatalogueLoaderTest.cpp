@@ -11,6 +11,12 @@ TEST(CatalogueLoader, GameAssetsLoadWithTwentyOneDollCategoriesAndSixDecorations
     ASSERT_TRUE(doll);
     ASSERT_EQ(doll->listDecoreSprites.size(), 21u);
     EXPECT_FALSE(doll->listDecoreSprites[0].sprites.empty());
+    int locked = 0;
+    for (auto& cat : doll->listDecoreSprites) {
+        EXPECT_EQ(cat.conditions.size(), cat.sprites.size());
+        for (auto c : cat.conditions) locked += c != ItemConditionType::NONE;
+    }
+    EXPECT_GT(locked, 0) << "some items are behind videos or rewards";
     auto decore = CatalogueLoader::decoreConfig(res);
     ASSERT_TRUE(decore);
     EXPECT_EQ(decore->listItems().size(), 6u);
