@@ -121,11 +121,16 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
 
     // --- data folder and log ------------------------------------------------------------
     if (!config.dataDir.empty()) setDataFolderOverride(config.dataDir);
+    std::string noHomeWhy;
+    const bool persistentData = !config.dataDir.empty() || defaultDataFolder(&noHomeWhy).has_value();
     config.dataDir = dataFolder();
     engine::Log::clearSinks();
     engine::Log::addSink(std::make_shared<engine::StderrSink>());
     engine::Log::addSink(std::make_shared<engine::RotatingFileSink>(logsFolder() / "game.log"));
     engine::Log::info("Paper Doll Atelier starting; data folder " + config.dataDir.string());
+    if (!persistentData)
+        engine::Log::error("no per-user data folder: " + noHomeWhy + "; this run keeps its progress in memory only "
+                           "(start with --data DIR to keep it); logs go to " + config.dataDir.string());
 
     config.assetsDir = findAssets(config, argv[0]);
     config.bakedDir = findBaked(argv[0]);
@@ -140,7 +145,12 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
     engine.random().seed(config.seed);
     engine::Random::shared().seed(config.seed);
 
-    std::shared_ptr<engine::PrefStore> prefs = SqlitePrefStore::open((config.dataDir / "prefs.db").string());
+    std::shared_ptr<engine::PrefStore> prefs;
+    if (!persistentData) {
+        prefs = std::make_shared<engine::MemoryPrefStore>("there is no home folder to save in (start with --data DIR)");
+    } else {
+        prefs = SqlitePrefStore::open((config.dataDir / "prefs.db").string());
+    }
     if (!prefs) prefs = std::make_shared<engine::MemoryPrefStore>();
     engine.setPrefs(prefs);
     engine.setResources(std::make_shared<engine::Resources>(std::vector<std::filesystem::path>{
