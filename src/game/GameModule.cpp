@@ -12,6 +12,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "platform/DataFolder.h"
 #include "platform/UrlOpener.h"
+#include "services/ServicesModule.h"
 #include "ui/DevAdPolicy.h"
 #include "ui/GameScreens.h"
 #include "ui/UiRegistry.h"
@@ -20,6 +21,7 @@ namespace game {
 
 void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
     if (!engine.service<engine::ComponentRegistry>()) engine.setService(std::make_shared<engine::ComponentRegistry>());
+    registerServices(engine);
     registerCore(engine);
     registerUiComponents(*engine.service<engine::ComponentRegistry>());
     registerDollmakerComponents(*engine.service<engine::ComponentRegistry>());
