@@ -68,6 +68,12 @@ bool AppDisplay::open() {
         return false;
     }
     engine::Screen::setSize(state_->device->outputWidth(), state_->device->outputHeight());
+    if (config_.safeAreaInsets) {
+        // A phone with a notch or rounded corners: the game lays out inside the safe area.
+        const auto& in = *config_.safeAreaInsets;
+        const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+        engine::Screen::setSafeArea({float(in[0]), float(in[1]), w - float(in[0] + in[2]), h - float(in[1] + in[3])});
+    }
 
     // Services the UI needs: sprites, text, sound, the OS text input.
     auto atlas = std::make_shared<engine::SpriteAtlas>();
