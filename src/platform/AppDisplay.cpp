@@ -99,6 +99,8 @@ bool AppDisplay::open() {
     // Headless: the draw list is still built by tests and benchmarks on demand, but pixels are
     // only produced for screenshots and captures, so minutes of play run in milliseconds.
     if (config_.headless) state_->renderer->setEnabled(false);
+    // A window shows the last presented frame until something on screen changes.
+    else state_->renderer->setSkipUnchangedFrames(true);
 
     if (!config_.headless) {
         state_->pump = std::make_unique<SdlEventPump>(engine_, *engine_.service<engine::InputQueue>());
@@ -180,6 +182,7 @@ engine::DriverHooks AppDisplay::driverHooks() {
 bool AppDisplay::pumpEvents() {
     if (!state_->pump) return true;
     const bool open = state_->pump->pump();
+    if (state_->pump->takeExposed() && state_->renderer) state_->renderer->invalidate();
     if (state_->device && state_->device->window())
         engine::Screen::setSize(state_->device->outputWidth(), state_->device->outputHeight());
     return open;
