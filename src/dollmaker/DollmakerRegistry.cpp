@@ -4,6 +4,8 @@
 #include "dollmaker/DollDecoreController.h"
 #include "dollmaker/DollDecorePage.h"
 #include "dollmaker/DollImage.h"
+#include "dollmaker/DollNamePopup.h"
+#include "dollmaker/DollRewardPopup.h"
 #include "dollmaker/DollSkinController.h"
 #include "dollmaker/ItemButton.h"
 #include "dollmaker/TabScrollDoll.h"
@@ -70,6 +72,7 @@ void registerDollmakerComponents(engine::ComponentRegistry& r) {
         .handler("ClearSkinDecore", &DollSkinController::ClearSkinDecore)
         .handler("OnLayerOrderTapped", &DollSkinController::OnLayerOrderTapped)
         .handler("SaveCurrentCharacter", &DollSkinController::SaveCurrentCharacter)
+        .handler("OnSaveTapped", &DollSkinController::OnSaveTapped)
         .handler("OnBackToHomeTapped", &DollSkinController::OnBackToHomeTapped)
         .handler("OnBackTapped", &DollSkinController::OnBackTapped)
         .handler("LoadImageScene", &DollSkinController::LoadImageScene)
@@ -81,4 +84,6 @@ void registerDollmakerComponents(engine::ComponentRegistry& r) {
         .handler("ApplyTryData", &DollSkinController::ApplyTryData)
         .handler("CreateNewDoll", &DollSkinController::CreateNewDoll)
         .handler("OnPreviewTapped", &DollSkinController::OnPreviewTapped);
+    DollNamePopup::Register(r);
+    DollRewardPopup::Register(r);
 }
