@@ -10,6 +10,7 @@
 #include "core/GameManagerData.h"
 #include "core/ScreenType.h"
 #include "core/UserData.h"
+#include "core/ports/SoundHub.h"
 #include "core/ports/PopupHub.h"
 #include "decoration/ButtonPhotoPreview.h"
 #include "decoration/DecoreCamera.h"
@@ -368,6 +369,7 @@ void DecoreSceneController::BackToMain() {
     SaveDecore();
     engine().loadScene(ScreenType::main);
     if (gameManager_) gameManager_->ShowLoadingPopup(1);
+    if (auto* sound = engine().service<ISoundHub>()) sound->PlaySound(0);
     gameAds(engine()).ShowInter("dollmaker_back");
 }
 

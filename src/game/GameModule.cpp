@@ -12,14 +12,17 @@
 #include "engine/layout/LayoutLoader.h"
 #include "platform/DataFolder.h"
 #include "platform/UrlOpener.h"
+#include "services/ServicesModule.h"
 #include "ui/DevAdPolicy.h"
 #include "ui/GameScreens.h"
 #include "ui/UiRegistry.h"
+#include "ui/sound/SoundController.h"
 
 namespace game {
 
 void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
     if (!engine.service<engine::ComponentRegistry>()) engine.setService(std::make_shared<engine::ComponentRegistry>());
+    registerServices(engine);
     registerCore(engine);
     registerUiComponents(*engine.service<engine::ComponentRegistry>());
     registerDollmakerComponents(*engine.service<engine::ComponentRegistry>());
@@ -45,6 +48,8 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
                 // The game manager lives from the first scene on; the popup hub lives under it.
                 auto* gm = createCorePersistentObjects(e);
                 if (gm && !gm->gameObject()->find("PopupHub")) buildPopupHub(e, gm->gameObject());
+                // Every effect and the music play through the one sound controller.
+                createSoundController(e);
             }
             if (i == 1) {
                 // The doll maker is a layout file; its controllers generate the catalogue pages.

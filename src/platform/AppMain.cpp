@@ -23,6 +23,7 @@
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopUrlOpener.h"
 #include "platform/desktop/JsonlAnalyticsService.h"
+#include "platform/desktop/JsonlAttributionService.h"
 #include "platform/SqlitePrefStore.h"
 
 #ifndef PD_SOURCE_ASSETS
@@ -39,7 +40,7 @@ namespace {
 const char* kUsage =
     "usage: paperdoll [--headless] [--driver] [--frames N] [--seconds S] [--seed N]\n"
     "                 [--now \"YYYY-MM-DD HH:MM\"] [--data DIR] [--size WxH] [--demo ui]\n"
-    "                 [--screenshot FILE.png] [--assets DIR]\n";
+    "                 [--screenshot FILE.png] [--assets DIR] [--safe-area L,T,R,B]\n";
 
 std::filesystem::path findAssets(const AppConfig& c, const char* argv0) {
     if (!c.assetsDir.empty()) return c.assetsDir;
@@ -151,6 +152,7 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
     // Desktop stand-ins for the phone's services.
     const bool dataGiven = !config.dataDir.empty() && argvHasData(argc, argv);
     engine.setService<AnalyticsService>(std::make_shared<JsonlAnalyticsService>(config.dataDir / "analytics.jsonl"));
+    engine.setService<AttributionService>(std::make_shared<JsonlAttributionService>(config.dataDir / "attribution.jsonl"));
     // With --data (tests, portable runs) pictures stay in that folder; otherwise the user's Pictures.
     engine.setService<Gallery>(dataGiven ? std::make_shared<DesktopGallery>(dataSubfolder("pictures"))
                                          : std::make_shared<DesktopGallery>());

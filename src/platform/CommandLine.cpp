@@ -1,3 +1,4 @@
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -82,6 +83,27 @@ bool parseCommandLine(int argc, char** argv, AppConfig& c, std::string& error) {
             c.height = std::atoi(s.substr(x + 1).c_str());
             if (c.width < 16 || c.height < 16 || c.width > 8192 || c.height > 8192)
                 return error = "--size must be from 16x16 to 8192x8192", false;
+        } else if (a == "--safe-area") {
+            const char* v = value("LEFT,TOP,RIGHT,BOTTOM insets in pixels");
+            if (!v) return false;
+            std::array<int, 4> in{};
+            int n = 0;
+            std::string s = v;
+            size_t at = 0;
+            for (; n < 4 && at <= s.size(); ++n) {
+                size_t comma = s.find(',', at);
+                const std::string part = s.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+                if (part.empty() || part.find_first_not_of("0123456789") != std::string::npos)
+                    return error = "--safe-area needs LEFT,TOP,RIGHT,BOTTOM (whole pixels)", false;
+                in[size_t(n)] = std::atoi(part.c_str());
+                if (comma == std::string::npos) {
+                    ++n;
+                    break;
+                }
+                at = comma + 1;
+            }
+            if (n != 4) return error = "--safe-area needs LEFT,TOP,RIGHT,BOTTOM (whole pixels)", false;
+            c.safeAreaInsets = in;
         } else if (a == "--assets") {
             const char* v = value("a folder");
             if (!v) return false;

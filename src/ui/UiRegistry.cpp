@@ -8,8 +8,10 @@
 #include "ui/HomeController.h"
 #include "ui/MainButtonBridge.h"
 #include "ui/PlaceholderPopup.h"
+#include "ui/sound/SoundController.h"
 
 void registerUiComponents(engine::ComponentRegistry& r) {
+    registerSoundComponents(r);
     r.type<AnimationPopup>()
         .field("background", &AnimationPopup::background)
         .field("content", &AnimationPopup::content)
