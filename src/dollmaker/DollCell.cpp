@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "services/FirebaseEventController.h"
@@ -143,4 +144,12 @@ void DollCell::OnDelete() {
 
 void DollCell::DisplayControlUI(bool isShow) {
     if (GameObject* c = gameObject()->child(3)) c->setActive(isShow);
+}
+
+PD_REGISTER_COMPONENT(DollCell) {
+    bind.field("isAddButton", &DollCell::isAddButton)
+        .handler("OnClick", &DollCell::OnClick)
+        .handler("OnEditSkin", &DollCell::OnEditSkin)
+        .handler("OnEdit", &DollCell::OnEdit)
+        .handler("OnDelete", &DollCell::OnDelete);
 }

@@ -8,7 +8,7 @@
 #include "dollmaker/TabScrollDoll.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
@@ -93,9 +93,8 @@ void DollNamePopup::close() {
     PopupLoader::Close(gameObject());
 }
 
-void DollNamePopup::Register(ComponentRegistry& r) {
-    r.type<DollNamePopup>()
-        .field("inputName", &DollNamePopup::inputName)
+PD_REGISTER_COMPONENT(DollNamePopup) {
+    bind.field("inputName", &DollNamePopup::inputName)
         .field("txtStatus", &DollNamePopup::txtStatus)
         .field("btnSave", &DollNamePopup::btnSave)
         .handler("CheckStatusName", &DollNamePopup::CheckStatusName)

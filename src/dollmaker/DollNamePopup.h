@@ -20,7 +20,6 @@
 class DollDecoreData;
 namespace engine {
 class Button;
-class ComponentRegistry;
 class GameObject;
 class Label;
 class TextField;
@@ -54,8 +53,6 @@ public:
 
     void awake() override;
     void onEnable() override;
-
-    static void Register(engine::ComponentRegistry& r);
 
 private:
     void refreshNames();

@@ -7,7 +7,7 @@
 #include "dollmaker/PopupLoader.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "ui/AnimationPopup.h"
 
@@ -83,9 +83,8 @@ DollRewardPopup* DollRewardPopup::Show(GameObject* anyObject, const PremiumDollS
     return p;
 }
 
-void DollRewardPopup::Register(ComponentRegistry& r) {
-    r.type<DollRewardPopup>()
-        .field("characterImage", &DollRewardPopup::characterImage)
+PD_REGISTER_COMPONENT(DollRewardPopup) {
+    bind.field("characterImage", &DollRewardPopup::characterImage)
         .field("itemImages", &DollRewardPopup::itemImages)
         .handler("OnCloseTapped", &DollRewardPopup::OnCloseTapped);
 }

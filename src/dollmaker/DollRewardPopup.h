@@ -16,7 +16,6 @@
 
 class DollImage;
 namespace engine {
-class ComponentRegistry;
 class GameObject;
 class Image;
 }  // namespace engine
@@ -41,6 +40,4 @@ public:
 
     // Opens the popup on the root canvas of anyObject's scene and shows (and grants) the look.
     static DollRewardPopup* Show(engine::GameObject* anyObject, const PremiumDollScriptable& look);
-
-    static void Register(engine::ComponentRegistry& r);
 };

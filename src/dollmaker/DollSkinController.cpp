@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
@@ -405,3 +406,32 @@ void DollSkinController::OnSwitchDecore() {
 }
 
 void DollSkinController::OnPreviewTapped() { logEvent("doll_preview"); }
+
+PD_REGISTER_COMPONENT(DollSkinController) {
+    bind.field("isBattle", &DollSkinController::isBattle)
+        .field("characterImage", &DollSkinController::characterImage)
+        .field("decoreController", &DollSkinController::decoreController)
+        .field("undoButton", &DollSkinController::undoButton)
+        .field("objPopupSave", &DollSkinController::objPopupSave)
+        .field("objPopupFeatureSave", &DollSkinController::objPopupFeatureSave)
+        .field("objPopupSaveTryDoll", &DollSkinController::objPopupSaveTryDoll)
+        .field("objRandomAdImage", &DollSkinController::objRandomAdImage)
+        .field("txtRandomFreeCount", &DollSkinController::txtRandomFreeCount)
+        .handler("OnUndoDecore", &DollSkinController::OnUndoDecore)
+        .handler("OnRandomSkin", &DollSkinController::OnRandomSkin)
+        .handler("ClearSkinDecore", &DollSkinController::ClearSkinDecore)
+        .handler("OnLayerOrderTapped", &DollSkinController::OnLayerOrderTapped)
+        .handler("SaveCurrentCharacter", &DollSkinController::SaveCurrentCharacter)
+        .handler("OnSaveTapped", &DollSkinController::OnSaveTapped)
+        .handler("OnBackToHomeTapped", &DollSkinController::OnBackToHomeTapped)
+        .handler("OnBackTapped", &DollSkinController::OnBackTapped)
+        .handler("LoadImageScene", &DollSkinController::LoadImageScene)
+        .handler("OnFeatureShowAfterSave", &DollSkinController::OnFeatureShowAfterSave)
+        .handler("OnCancelOpenFeature", &DollSkinController::OnCancelOpenFeature)
+        .handler("OnWardrobeTapped", &DollSkinController::OnWardrobeTapped)
+        .handler("OnQuestTapped", &DollSkinController::OnQuestTapped)
+        .handler("OnGalleryTapped", &DollSkinController::OnGalleryTapped)
+        .handler("ApplyTryData", &DollSkinController::ApplyTryData)
+        .handler("CreateNewDoll", &DollSkinController::CreateNewDoll)
+        .handler("OnPreviewTapped", &DollSkinController::OnPreviewTapped);
+}

@@ -25,6 +25,7 @@
 #include "platform/desktop/JsonlAnalyticsService.h"
 #include "platform/desktop/JsonlAttributionService.h"
 #include "platform/SqlitePrefStore.h"
+#include "platform_api/DataFolder.h"
 
 #ifndef PD_SOURCE_ASSETS
 #define PD_SOURCE_ASSETS "assets"
@@ -149,6 +150,7 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
     auto input = std::make_shared<engine::InputQueue>();
     engine.setService(input);
 
+    engine.setService(std::make_shared<DataFolder>(DataFolder{config.dataDir}));
     // Desktop stand-ins for the phone's services.
     const bool dataGiven = !config.dataDir.empty() && argvHasData(argc, argv);
     engine.setService<AnalyticsService>(std::make_shared<JsonlAnalyticsService>(config.dataDir / "analytics.jsonl"));

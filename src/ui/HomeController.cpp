@@ -4,6 +4,7 @@
 #include "core/GameManagerData.h"
 #include "dollmaker/DollImage.h"
 #include "engine/Engine.h"
+#include "engine/layout/RegisterComponent.h"
 #include "services/FirebaseEventController.h"
 #include "ui/CachePopup.h"
 #include "ui/MainPopupBridge.h"
@@ -48,4 +49,13 @@ void HomeController::OnDollMakerTapped() {
 void HomeController::OnBattleTapped() {
     MainPopupBridge::Open(popupBattle);
     if (auto* fb = engine().service<FirebaseEventController>()) fb->LogEvent("general_gamemode", "game_mode", "battle");
+}
+
+PD_REGISTER_COMPONENT(HomeController) {
+    bind.field("characterImage", &HomeController::characterImage)
+        .field("popupBattle", &HomeController::popupBattle)
+        .handler("OnCharacterTapped", &HomeController::OnCharacterTapped)
+        .handler("OnDollMakerTapped", &HomeController::OnDollMakerTapped)
+        .handler("OnBattleTapped", &HomeController::OnBattleTapped)
+        .handler("RefreshDoll", &HomeController::RefreshDoll);
 }
