@@ -10,6 +10,15 @@
 #include "ui/PlaceholderPopup.h"
 #include "ui/sound/SoundController.h"
 
+// Registrations that live next to their components.
+void registerHomeController(engine::ComponentRegistry&);
+void registerSettingPopup(engine::ComponentRegistry&);
+void registerScenePopups(engine::ComponentRegistry&);
+void registerLanguageSelectPopup(engine::ComponentRegistry&);
+void registerRatePopup(engine::ComponentRegistry&);
+void registerPopupProfile(engine::ComponentRegistry&);
+void registerPopupAvatar(engine::ComponentRegistry&);
+
 void registerUiComponents(engine::ComponentRegistry& r) {
     registerSoundComponents(r);
     r.type<AnimationPopup>()
@@ -45,11 +54,11 @@ void registerUiComponents(engine::ComponentRegistry& r) {
         .handler("OnRewardTapped", &MainButtonBridge::OnRewardTapped)
         .handler("OnGalleryTapped", &MainButtonBridge::OnGalleryTapped)
         .handler("OnPaintTapped", &MainButtonBridge::OnPaintTapped);
-    r.type<HomeController>()
-        .field("characterImage", &HomeController::characterImage)
-        .field("popupBattle", &HomeController::popupBattle)
-        .handler("OnCharacterTapped", &HomeController::OnCharacterTapped)
-        .handler("OnDollMakerTapped", &HomeController::OnDollMakerTapped)
-        .handler("OnBattleTapped", &HomeController::OnBattleTapped)
-        .handler("RefreshDoll", &HomeController::RefreshDoll);
+    registerHomeController(r);
+    registerSettingPopup(r);
+    registerScenePopups(r);
+    registerLanguageSelectPopup(r);
+    registerRatePopup(r);
+    registerPopupProfile(r);
+    registerPopupAvatar(r);
 }
