@@ -20,6 +20,7 @@
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/Random.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Screen.h"
 #include "engine/Resources.h"
 #include "platform/AndroidRuntime.h"
@@ -366,4 +367,27 @@ void GameManagerData::CheckShowPopupDelayOnStart() {
     if (!showPopupDaily_) return;
     showPopupDaily_ = false;
     invoke("ShowPopupDaily", 1.1f, [this] { ShowPopupDaily(); });
+}
+
+PD_REGISTER_COMPONENT(GameManagerData) {
+    bind.field("strBackgroundDecoreDefault", &GameManagerData::strBackgroundDecoreDefault)
+        .field("textListTips", &GameManagerData::textListTips)
+        .field("goButtonSkipTutorial", &GameManagerData::goButtonSkipTutorial)
+        .field("txtTip", &GameManagerData::txtTip)
+        .field("objBannerTop", &GameManagerData::objBannerTop)
+        .field("objBannerBottom", &GameManagerData::objBannerBottom)
+        .field("objPopupLoading", &GameManagerData::objPopupLoading)
+        .field("objPopupCoinReward", &GameManagerData::objPopupCoinReward)
+        .field("objPopupDaily", &GameManagerData::objPopupDaily)
+        .field("objPopupReceiveItem", &GameManagerData::objPopupReceiveItem)
+        .field("objButtonTryItem", &GameManagerData::objButtonTryItem)
+        .field("imageIconPopupReceiveItem", &GameManagerData::imageIconPopupReceiveItem)
+        .field("imageLoadingProcess", &GameManagerData::imageLoadingProcess)
+        .field("imageBackground", &GameManagerData::imageBackground)
+        .field("isEnableBattle", &GameManagerData::isEnableBattle)
+        .handler("StartGame", &GameManagerData::StartGame)
+        .handler("OnTryItemTapped", &GameManagerData::OnTryItemTapped)
+        .handler("ForceSkipTutorial", &GameManagerData::ForceSkipTutorial)
+        .handler("OnCoinReward", &GameManagerData::OnCoinReward)
+        .handler("DisplayButtonSkip", &GameManagerData::DisplayButtonSkip);
 }

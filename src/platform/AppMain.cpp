@@ -23,7 +23,9 @@
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopUrlOpener.h"
 #include "platform/desktop/JsonlAnalyticsService.h"
+#include "platform/desktop/JsonlAttributionService.h"
 #include "platform/SqlitePrefStore.h"
+#include "platform_api/DataFolder.h"
 
 #ifndef PD_SOURCE_ASSETS
 #define PD_SOURCE_ASSETS "assets"
@@ -148,9 +150,11 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
     auto input = std::make_shared<engine::InputQueue>();
     engine.setService(input);
 
+    engine.setService(std::make_shared<DataFolder>(DataFolder{config.dataDir}));
     // Desktop stand-ins for the phone's services.
     const bool dataGiven = !config.dataDir.empty() && argvHasData(argc, argv);
     engine.setService<AnalyticsService>(std::make_shared<JsonlAnalyticsService>(config.dataDir / "analytics.jsonl"));
+    engine.setService<AttributionService>(std::make_shared<JsonlAttributionService>(config.dataDir / "attribution.jsonl"));
     // With --data (tests, portable runs) pictures stay in that folder; otherwise the user's Pictures.
     engine.setService<Gallery>(dataGiven ? std::make_shared<DesktopGallery>(dataSubfolder("pictures"))
                                          : std::make_shared<DesktopGallery>());

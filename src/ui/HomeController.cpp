@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/Image.h"
 #include "services/FirebaseEventController.h"
@@ -117,8 +117,7 @@ void HomeController::OnBattleTapped() {
 void HomeController::OnShowPopupAvatar() { MainPopupBridge::Open(goPopupAvatar); }
 void HomeController::OnShowPopupProfile() { MainPopupBridge::Open(goPopupProfile); }
 
-void registerHomeController(engine::ComponentRegistry& r) {
-    auto bind = r.type<HomeController>();
+PD_REGISTER_COMPONENT(HomeController) {
     bind.field("characterImage", &HomeController::characterImage)
         .field("popupBattle", &HomeController::popupBattle)
         .field("goPopupRate", &HomeController::goPopupRate)

@@ -2,7 +2,7 @@
 
 #include "core/UserData.h"
 #include "engine/GameObject.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "ui/PopupClose.h"
 
@@ -23,8 +23,7 @@ void LanguageSelectPopup::OnLanguageSelected(int index) {
     ClosePopup(*gameObject());
 }
 
-void registerLanguageSelectPopup(engine::ComponentRegistry& r) {
-    auto bind = r.type<LanguageSelectPopup>();
+PD_REGISTER_COMPONENT(LanguageSelectPopup) {
     bind.field("selectedImage", &LanguageSelectPopup::selectedImage)
         .field("deselectImage", &LanguageSelectPopup::deselectImage)
         .field("languageImages", &LanguageSelectPopup::languageImages)

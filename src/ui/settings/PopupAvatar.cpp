@@ -3,7 +3,7 @@
 #include "core/UserData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/ui/Button.h"
 #include "services/FirebaseEventController.h"
 #include "ui/HomeController.h"
@@ -42,8 +42,7 @@ void PopupAvatar::OnOkTapped() {
     if (auto* home = HomeController::instance()) home->RefreshAvatar();
 }
 
-void registerPopupAvatar(engine::ComponentRegistry& r) {
-    auto bind = r.type<PopupAvatar>();
+PD_REGISTER_COMPONENT(PopupAvatar) {
     bind.field("listAvatarButton", &PopupAvatar::listAvatarButton)
         .handler("OnAvatarTapped", &PopupAvatar::OnAvatarTapped)
         .handler("OnOkTapped", &PopupAvatar::OnOkTapped)

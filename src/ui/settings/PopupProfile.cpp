@@ -2,7 +2,7 @@
 
 #include "core/UserData.h"
 #include "engine/Engine.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/ui/TextField.h"
@@ -69,8 +69,7 @@ void PopupProfile::OnEndEdit(std::string text) {
     });
 }
 
-void registerPopupProfile(engine::ComponentRegistry& r) {
-    auto bind = r.type<PopupProfile>();
+PD_REGISTER_COMPONENT(PopupProfile) {
     bind.field("imageAvatarIcon", &PopupProfile::imageAvatarIcon)
         .field("imageAvatarBackground", &PopupProfile::imageAvatarBackground)
         .field("inputTextUsername", &PopupProfile::inputTextUsername)

@@ -4,7 +4,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
 #include "platform/UrlOpener.h"
@@ -67,8 +67,7 @@ void RatePopup::OnCloseTapped() {
     ClosePopup(*gameObject());
 }
 
-void registerRatePopup(engine::ComponentRegistry& r) {
-    auto bind = r.type<RatePopup>();
+PD_REGISTER_COMPONENT(RatePopup) {
     bind.field("btnOk", &RatePopup::btnOk)
         .field("listButtons", &RatePopup::listButtons)
         .field("sprtEnable", &RatePopup::sprtEnable)

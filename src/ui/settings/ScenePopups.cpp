@@ -1,6 +1,6 @@
 #include "ui/settings/ScenePopups.h"
 
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "ui/CachePopup.h"
 #include "ui/MainPopupBridge.h"
 
@@ -17,8 +17,7 @@ void ScenePopups::onDestroy() {
 void ScenePopups::OnSettingTapped() { MainPopupBridge::Open(popupSetting); }
 void ScenePopups::OnRateTapped() { MainPopupBridge::Open(popupRate); }
 
-void registerScenePopups(engine::ComponentRegistry& r) {
-    auto bind = r.type<ScenePopups>();
+PD_REGISTER_COMPONENT(ScenePopups) {
     bind.field("popupSetting", &ScenePopups::popupSetting)
         .field("popupRate", &ScenePopups::popupRate)
         .handler("OnSettingTapped", &ScenePopups::OnSettingTapped)

@@ -3,7 +3,7 @@
 #include "core/UserData.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "services/FirebaseEventController.h"
 #include "ui/CachePopup.h"
@@ -52,8 +52,7 @@ void SettingPopup::OnRateTapped() {
 
 void SettingPopup::OnLanguageTapped() { MainPopupBridge::Open(popupLanguage); }
 
-void registerSettingPopup(engine::ComponentRegistry& r) {
-    auto bind = r.type<SettingPopup>();
+PD_REGISTER_COMPONENT(SettingPopup) {
     bind.field("imgButtonSound", &SettingPopup::imgButtonSound)
         .field("imgButtonMusic", &SettingPopup::imgButtonMusic)
         .field("imgSoundBG", &SettingPopup::imgSoundBG)
