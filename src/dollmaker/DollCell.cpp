@@ -7,6 +7,7 @@
 #include "core/ScreenType.h"
 #include "core/UserData.h"
 #include "dollmaker/DollImage.h"
+#include "dollmaker/DollNamePopup.h"
 #include "dollmaker/TabScrollDoll.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -129,7 +130,10 @@ void DollCell::OnEditSkin() {
 
 void DollCell::OnEdit() {
     if (!data || engine().activeSceneIndex() != ScreenType::decore) return;
-    if (TabScrollDoll* owner = list.get(); owner && owner->onRenameDoll) owner->onRenameDoll(data->characterId);
+    if (TabScrollDoll* owner = list.get(); owner && owner->onRenameDoll)
+        owner->onRenameDoll(data->characterId);
+    else
+        DollNamePopup::Show(gameObject(), data->characterId);
 }
 
 void DollCell::OnDelete() {

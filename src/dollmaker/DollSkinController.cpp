@@ -7,6 +7,7 @@
 #include "core/UserData.h"
 #include "dollmaker/DollDecoreController.h"
 #include "dollmaker/DollImage.h"
+#include "dollmaker/DollNamePopup.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -267,6 +268,38 @@ void DollSkinController::SaveCurrentCharacter() {
     logEvent("doll_save");
 }
 
+void DollSkinController::OnSaveTapped() {
+    if (objPopupSave && objPopupSave->gameObject()->activeSelf()) objPopupSave->OnHide();
+    if (isTryData && objPopupSaveTryDoll) {
+        objPopupSaveTryDoll->setActive(true);
+        return;
+    }
+    DollNamePopup::Show(gameObject(), data ? data->characterId : -1);
+}
+
+void DollSkinController::SaveWithName(const std::string& name) {
+    if (hasChangeData) UserData::setQuestCountAddDoll(UserData::questCountAddDoll() + 1);
+    SaveDecoreData(name);
+    logEvent("doll_save");
+    if (auto action = std::move(actionShowPopupAfterSave)) {
+        actionShowPopupAfterSave = nullptr;
+        hasChangeData = false;
+        action();
+        return;
+    }
+    LoadImageDecoreScreen();
+}
+
+void DollSkinController::LoadImageDecoreScreen() {
+    if (data) UserData::setSelectedCharacterId(data->characterId);
+    if (auto* gm = GameManagerData::instance()) {
+        gm->isTryingWardrobe = false;
+        gm->selectedDecoreTab = 0;
+        gm->showSaveNoti = true;
+        gm->LoadToScene(2, 1);
+    }
+}
+
 void DollSkinController::ApplyDataToCurrent() {
     SaveDecoreData("");
     if (auto* gm = GameManagerData::instance()) {
@@ -389,6 +422,7 @@ PD_REGISTER_COMPONENT(DollSkinController) {
         .handler("ClearSkinDecore", &DollSkinController::ClearSkinDecore)
         .handler("OnLayerOrderTapped", &DollSkinController::OnLayerOrderTapped)
         .handler("SaveCurrentCharacter", &DollSkinController::SaveCurrentCharacter)
+        .handler("OnSaveTapped", &DollSkinController::OnSaveTapped)
         .handler("OnBackToHomeTapped", &DollSkinController::OnBackToHomeTapped)
         .handler("OnBackTapped", &DollSkinController::OnBackTapped)
         .handler("LoadImageScene", &DollSkinController::LoadImageScene)
