@@ -4,6 +4,7 @@
 
 #include "core/DollDecoreData.h"
 #include "core/GameManagerData.h"
+#include "core/Saturating.h"
 #include "core/UserData.h"
 #include "dollmaker/DollDecoreController.h"
 #include "dollmaker/DollImage.h"
@@ -66,7 +67,7 @@ void DollSkinController::start() {
         }
     }
     if (data->characterId == -1) {
-        data->characterId = UserData::currentCharacterIdCount() + 1;
+        data->characterId = Saturating::add(UserData::currentCharacterIdCount(), 1);
         data->characterName = "character" + std::to_string(data->characterId);
         hasChangeData = true;
         // A new doll starts with brown hair rather than the untinted art.
