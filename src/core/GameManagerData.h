@@ -22,7 +22,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
-class IAdPolicy;
+class IAdController;
 class FirebaseEventController;
 
 class GameManagerData : public engine::Component {
@@ -151,7 +151,7 @@ private:
     void StorePlaytime();
     void DecorateLoading();
     void CleanMemory();
-    IAdPolicy* ads() const;
+    IAdController* ads() const;
     FirebaseEventController* analytics() const;
 
     UserDollData m_userData;

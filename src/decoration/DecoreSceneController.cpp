@@ -32,7 +32,7 @@
 #include "engine/ui/TextField.h"
 #include "services/FirebaseEventController.h"
 #include "ui/AnimationPopup.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 
 namespace {
 DecoreSceneController*& live() {
@@ -368,7 +368,7 @@ void DecoreSceneController::BackToMain() {
     SaveDecore();
     engine().loadScene(ScreenType::main);
     if (gameManager_) gameManager_->ShowLoadingPopup(1);
-    gameAds(engine()).ShowInter("dollmaker_back");
+    adController(engine()).ShowInter("dollmaker_back");
 }
 
 void DecoreSceneController::OnCreateNewPhoto() {

@@ -1,5 +1,6 @@
 #include "game/GameModule.h"
 
+#include "ads/AdsModule.h"
 #include "core/CoreModule.h"
 #include "core/GameManagerData.h"
 #include "decoration/DecoreSceneBuilder.h"
@@ -12,7 +13,6 @@
 #include "engine/layout/LayoutLoader.h"
 #include "platform/DataFolder.h"
 #include "platform/UrlOpener.h"
-#include "ui/DevAdPolicy.h"
 #include "ui/GameScreens.h"
 #include "ui/UiRegistry.h"
 
@@ -23,7 +23,7 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
     registerCore(engine);
     registerUiComponents(*engine.service<engine::ComponentRegistry>());
     registerDollmakerComponents(*engine.service<engine::ComponentRegistry>());
-    installDevAdPolicy(engine);
+    registerAdsComponents(*engine.service<engine::ComponentRegistry>());
     // Decoration scene: its components, the share sheet (the system opener on the desktop) and
     // the cache folder that shared pictures go to.
     registerDecorationComponents(*engine.service<engine::ComponentRegistry>());
@@ -45,6 +45,8 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
                 // The game manager lives from the first scene on; the popup hub lives under it.
                 auto* gm = createCorePersistentObjects(e);
                 if (gm && !gm->gameObject()->find("PopupHub")) buildPopupHub(e, gm->gameObject());
+                // The ad policy and the consent flow (the ads wait for the consent status).
+                startAds(e);
             }
             if (i == 1) {
                 // The doll maker is a layout file; its controllers generate the catalogue pages.
