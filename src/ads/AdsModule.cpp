@@ -4,9 +4,6 @@
 
 #include "ads/KpMobileAdImplement.h"
 #include "engine/Engine.h"
-#include "engine/layout/ComponentRegistry.h"
-
-void registerAdsComponents(engine::ComponentRegistry& /*registry*/) {}
 
 void startAds(engine::Engine& engine) {
     if (dynamic_cast<KpMobileAdImplement*>(engine.service<IAdController>())) return;

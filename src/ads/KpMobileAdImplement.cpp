@@ -1,8 +1,8 @@
 #include "ads/KpMobileAdImplement.h"
 
-#include "ads/AdRevenueSink.h"
 #include "ads/Advertisements.h"
 #include "core/GameManagerData.h"
+#include "core/ports/EventSinks.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
@@ -240,15 +240,15 @@ void KpMobileAdImplement::HandlePaidImpress(const std::string& platform, const s
     } catch (...) {
     }
     try {
-        AdRevenueRecord r;
+        platform::AdRevenue r;
         r.monetizationNetwork = data.Mediation;
         r.mediationNetwork = platform == "IronSource" ? "IronSource"
                              : platform == "AppLovin" ? "AppLovinMAX"
                                                       : "GoogleAdMob";
         r.revenue = data.Value;  // already in currency units
         r.currency = data.CurrencyCode;
-        r.parameters = {{"ad_type", adType}};
-        if (auto* sink = engine_.service<AdRevenueSink>()) sink->TrackAdRevenue(r);
+        r.extra = {{"ad_type", adType}};
+        if (auto* sink = engine_.service<IAttributionSink>()) sink->TrackAdRevenue(r);
     } catch (...) {
     }
 }

@@ -18,7 +18,7 @@
 
 #include "ads/adapters/ICustomAds.h"
 #include "engine/Component.h"
-#include "platform/MobileAds.h"
+#include "platform_api/MobileAds.h"
 
 class CustomAdmob : public engine::Component, public ICustomAds {
     PD_COMPONENT_NOCLONE(CustomAdmob)

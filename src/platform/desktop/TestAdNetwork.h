@@ -37,7 +37,7 @@
 
 #include "engine/Object.h"
 #include "engine/Random.h"
-#include "platform/MobileAds.h"
+#include "platform_api/MobileAds.h"
 
 namespace engine {
 class Engine;
