@@ -12,6 +12,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "platform/DataFolder.h"
 #include "platform/UrlOpener.h"
+#include "rewards/RewardsModule.h"
 #include "ui/DevAdPolicy.h"
 #include "ui/GameScreens.h"
 #include "ui/UiRegistry.h"
@@ -23,6 +24,7 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
     registerCore(engine);
     registerUiComponents(*engine.service<engine::ComponentRegistry>());
     registerDollmakerComponents(*engine.service<engine::ComponentRegistry>());
+    rewards::registerRewards(engine);
     installDevAdPolicy(engine);
     // Decoration scene: its components, the share sheet (the system opener on the desktop) and
     // the cache folder that shared pictures go to.
@@ -44,7 +46,10 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
             if (i == 0) {
                 // The game manager lives from the first scene on; the popup hub lives under it.
                 auto* gm = createCorePersistentObjects(e);
-                if (gm && !gm->gameObject()->find("PopupHub")) buildPopupHub(e, gm->gameObject());
+                if (gm && !gm->gameObject()->find("PopupHub")) {
+                    auto* hub = buildPopupHub(e, gm->gameObject());
+                    if (hub) rewards::attachRewardHub(e, *gm, *hub);
+                }
             }
             if (i == 1) {
                 // The doll maker is a layout file; its controllers generate the catalogue pages.

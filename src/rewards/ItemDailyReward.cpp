@@ -1,0 +1,36 @@
+#include "rewards/ItemDailyReward.h"
+
+#include "engine/layout/ComponentRegistry.h"
+#include "engine/render/Image.h"
+#include "rewards/DailyRewardPopup.h"
+
+void ItemDailyReward::UpdateStateView() {
+    if (imageBG) imageBG->setSprite(state == DailyRewardItemState::current ? currentCurrentBG : defaultBG);
+    if (objClaim) objClaim->setActive(state == DailyRewardItemState::claimed);
+    if (imageItem) imageItem->gameObject()->setActive(state != DailyRewardItemState::claimed);
+}
+
+void ItemDailyReward::SetItemImage(const std::string& itemSprite) {
+    if (!imageItem || itemSprite.empty()) return;
+    imageItem->setSprite(itemSprite);
+    imageItem->setPreserveAspect(true);
+}
+
+std::string ItemDailyReward::itemSprite() const { return imageItem ? imageItem->sprite() : std::string(); }
+
+void ItemDailyReward::OnTapped() {
+    if (auto* popup = gameObject()->getComponentInParent<DailyRewardPopup>()) popup->OnItemSign(itemIndex);
+}
+
+namespace rewards {
+void registerItemDailyReward(engine::ComponentRegistry& r) {
+    r.type<ItemDailyReward>()
+        .field("imageBG", &ItemDailyReward::imageBG)
+        .field("imageItem", &ItemDailyReward::imageItem)
+        .field("objClaim", &ItemDailyReward::objClaim)
+        .field("defaultBG", &ItemDailyReward::defaultBG)
+        .field("currentCurrentBG", &ItemDailyReward::currentCurrentBG)
+        .field("itemIndex", &ItemDailyReward::itemIndex)
+        .handler("OnTapped", &ItemDailyReward::OnTapped);
+}
+}  // namespace rewards
