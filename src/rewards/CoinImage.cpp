@@ -2,10 +2,10 @@
 
 #include "core/UserData.h"
 #include "engine/Engine.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "rewards/RewardGrant.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Label.h"
 #include "engine/tween/Tween.h"
-#include "ui/MainPopupBridge.h"
 
 namespace {
 CoinImage* g_coinImage = nullptr;
@@ -58,11 +58,9 @@ void CoinImage::RefreshCoinView(bool snap) {
 }
 
 void CoinImage::AddCoinTapped() {
-    if (auto* hub = MainPopupBridge::instance()) MainPopupBridge::Open(hub->popupCacheMoreCoin);
+    rewards::ShowPopup(engine(), "PopupMoreCoin");
 }
 
-namespace rewards {
-void registerCoinImage(engine::ComponentRegistry& r) {
-    r.type<CoinImage>().field("txtCoin", &CoinImage::txtCoin).handler("AddCoinTapped", &CoinImage::AddCoinTapped);
+PD_REGISTER_COMPONENT(CoinImage) {
+    bind.field("txtCoin", &CoinImage::txtCoin).handler("AddCoinTapped", &CoinImage::AddCoinTapped);
 }
-}  // namespace rewards

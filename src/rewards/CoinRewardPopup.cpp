@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Label.h"
 #include "engine/tween/Tween.h"
 #include "rewards/RewardContext.h"
@@ -18,11 +18,9 @@ void CoinRewardPopup::onEnable() {
 
 void CoinRewardPopup::OnCloseTapped() { rewards::HidePopup(gameObject()); }
 
-namespace rewards {
-void registerCoinRewardPopup(engine::ComponentRegistry& r) {
-    r.type<CoinRewardPopup>()
+PD_REGISTER_COMPONENT(CoinRewardPopup) {
+    bind
         .field("txtCoinValue", &CoinRewardPopup::txtCoinValue)
         .field("objBurst", &CoinRewardPopup::objBurst)
         .handler("OnCloseTapped", &CoinRewardPopup::OnCloseTapped);
 }
-}  // namespace rewards

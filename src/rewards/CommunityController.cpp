@@ -6,7 +6,7 @@
 #include "core/UserData.h"
 #include "engine/Engine.h"
 #include "engine/PrefStore.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
@@ -110,9 +110,8 @@ void CommunityController::OnGroupTapped() {
     if (auto* fb = rewards::analytics(engine())) fb->LogEvent("free_gift_comunity_join");
 }
 
-namespace rewards {
-void registerCommunityController(engine::ComponentRegistry& r) {
-    r.type<CommunityController>()
+PD_REGISTER_COMPONENT(CommunityController) {
+    bind
         .field("claimButton", &CommunityController::claimButton)
         .field("likePageText", &CommunityController::likePageText)
         .field("listPageLikeTexts", &CommunityController::listPageLikeTexts)
@@ -123,4 +122,3 @@ void registerCommunityController(engine::ComponentRegistry& r) {
         .handler("OnLikePageTapped", &CommunityController::OnLikePageTapped)
         .handler("OnGroupTapped", &CommunityController::OnGroupTapped);
 }
-}  // namespace rewards

@@ -4,7 +4,7 @@
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
 #include "engine/Engine.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "rewards/RewardContext.h"
 
 Signal<>& DailyCycleWatcher::dayChanged() {
@@ -39,8 +39,4 @@ bool DailyCycleWatcher::CheckDayChange() {
     return changed;
 }
 
-namespace rewards {
-void registerDailyCycleWatcher(engine::ComponentRegistry& r) {
-    r.type<DailyCycleWatcher>();
-}
-}  // namespace rewards
+PD_REGISTER_COMPONENT(DailyCycleWatcher) {}

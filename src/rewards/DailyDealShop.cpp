@@ -8,7 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/PrefStore.h"
 #include "engine/Random.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "rewards/RefreshTime.h"
@@ -17,7 +17,6 @@
 #include "rewards/RewardGrant.h"
 #include "rewards/StorePopup.h"
 #include "ui/GameAdPolicy.h"
-#include "ui/MainPopupBridge.h"
 
 namespace {
 
@@ -196,7 +195,7 @@ void DailyDealShop::OnBuyTapped(int slot) {
     RefreshConfig();
     const int price = PriceOf(slot);
     if (UserData::coin() < price) {
-        if (auto* hub = MainPopupBridge::instance()) MainPopupBridge::Open(hub->popupCacheMoreCoin);
+        rewards::ShowPopup(engine(), "PopupMoreCoin");
         return;
     }
     rewards::SpendCoins(engine(), price, "popup_daily_deal");
@@ -215,9 +214,8 @@ void DailyDealShop::OnBuyFree(int slot) {
     grant(slot, "free_tutorial");
 }
 
-namespace rewards {
-void registerDailyDealShop(engine::ComponentRegistry& r) {
-    r.type<DailyDealShop>()
+PD_REGISTER_COMPONENT(DailyDealShop) {
+    bind
         .field("txtPrices", &DailyDealShop::txtPrices)
         .field("tagItemImgs", &DailyDealShop::tagItemImgs)
         .field("tagItemTxts", &DailyDealShop::tagItemTxts)
@@ -227,4 +225,3 @@ void registerDailyDealShop(engine::ComponentRegistry& r) {
         .field("txtRefreshTime", &DailyDealShop::txtRefreshTime)
         .handler("OnBuyTapped", &DailyDealShop::OnBuyTapped);
 }
-}  // namespace rewards

@@ -7,7 +7,7 @@
 #include "core/ports/DecoreScene.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/tween/Tween.h"
@@ -68,6 +68,7 @@ void DailyQuestPopup::OnGoTo(DailyTaskType type) {
 }
 
 void DailyQuestPopup::OpenPopup(DailyTaskType type) {
+    auto& e = engine();
     auto* gm = GameManagerData::instance();
     auto* hub = MainPopupBridge::instance();
     auto toDollMaker = [gm](int tab) {
@@ -78,9 +79,7 @@ void DailyQuestPopup::OpenPopup(DailyTaskType type) {
         gm->LoadToScene(ScreenType::character, 1);
     };
     switch (type) {
-        case DailyTaskType::login:
-            if (hub) MainPopupBridge::Open(hub->popupCacheFreeGift);
-            break;
+        case DailyTaskType::login: rewards::ShowPopup(e, "PopupFreeGift"); break;
         case DailyTaskType::photo:
             if (gm) {
                 gm->selectedDecoreTab = 5;
@@ -91,29 +90,28 @@ void DailyQuestPopup::OpenPopup(DailyTaskType type) {
         case DailyTaskType::hair: toDollMaker(1); break;
         case DailyTaskType::dress: toDollMaker(11); break;
         case DailyTaskType::subface: toDollMaker(6); break;
-        case DailyTaskType::spin:
-            if (hub) MainPopupBridge::Open(hub->popupCacheSpin);
-            break;
+        case DailyTaskType::spin: rewards::ShowPopup(e, "PopupSpin"); break;
         case DailyTaskType::share:
             if (hub) hub->ShowGallery(false);
             break;
         case DailyTaskType::wardrobe:
             if (hub) hub->OnShowWardrobe();
             break;
-        case DailyTaskType::dailyDeal:
-            if (hub) {
-                MainPopupBridge::Open(hub->popupCacheStore);
-                if (auto* anim = hub->popupCacheStore ? hub->popupCacheStore->animator() : nullptr) {
-                    engine::Handle<AnimationPopup> a(anim);
-                    anim->onAnimationCompleted = [a, slot = hub->popupCacheStore](bool isShow) {
-                        if (!isShow) return;
-                        if (slot)
-                            if (auto* store = slot->GetOriginComponent<StorePopup>()) store->SnapToDaily();
-                        if (a) a->onAnimationCompleted = nullptr;  // once
-                    };
-                }
+        case DailyTaskType::dailyDeal: {
+            rewards::ShowPopup(e, "PopupStore");
+            auto* slot = hub ? hub->Slot("PopupStore") : nullptr;
+            if (auto* anim = slot ? slot->animator() : nullptr) {
+                engine::Handle<AnimationPopup> a(anim);
+                engine::Handle<CachePopup> s(slot);
+                anim->onAnimationCompleted = [a, s](bool isShow) {
+                    if (!isShow) return;
+                    if (s)
+                        if (auto* store = s->GetOriginComponent<StorePopup>()) store->SnapToDaily();
+                    if (a) a->onAnimationCompleted = nullptr;  // once
+                };
             }
             break;
+        }
         case DailyTaskType::ads: break;
     }
 }
@@ -196,9 +194,8 @@ void DailyQuestPopup::RefreshTimeText() {
 
 void DailyQuestPopup::OnBackTapped() { rewards::HidePopup(gameObject()); }
 
-namespace rewards {
-void registerDailyQuestPopup(engine::ComponentRegistry& r) {
-    r.type<DailyQuestPopup>()
+PD_REGISTER_COMPONENT(DailyQuestPopup) {
+    bind
         .field("taskCells", &DailyQuestPopup::taskCells)
         .field("txtQuestCount", &DailyQuestPopup::txtQuestCount)
         .field("txtRefreshTime", &DailyQuestPopup::txtRefreshTime)
@@ -208,4 +205,3 @@ void registerDailyQuestPopup(engine::ComponentRegistry& r) {
         .handler("OnFullRewardTapped", &DailyQuestPopup::OnFullRewardTapped)
         .handler("OnBackTapped", &DailyQuestPopup::OnBackTapped);
 }
-}  // namespace rewards

@@ -6,7 +6,7 @@
 #include "core/UserData.h"
 #include "dollmaker/DollImage.h"
 #include "engine/Engine.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "rewards/FreeGiftPopup.h"
@@ -125,9 +125,8 @@ void DailyRewardPopup::OnSignInTapped() {
     if (auto* fb = rewards::analytics(e)) fb->LogEvent("free_gift_daily_reward_claim", "day", n);
 }
 
-namespace rewards {
-void registerDailyRewardPopup(engine::ComponentRegistry& r) {
-    r.type<DailyRewardPopup>()
+PD_REGISTER_COMPONENT(DailyRewardPopup) {
+    bind
         .field("dailyRewardItems", &DailyRewardPopup::dailyRewardItems)
         .field("characterImage", &DailyRewardPopup::characterImage)
         .field("textCountDay", &DailyRewardPopup::textCountDay)
@@ -137,4 +136,3 @@ void registerDailyRewardPopup(engine::ComponentRegistry& r) {
         .handler("OnSignInTapped", &DailyRewardPopup::OnSignInTapped)
         .handler("OnItemSign", &DailyRewardPopup::OnItemSign);
 }
-}  // namespace rewards

@@ -3,7 +3,7 @@
 #include "core/DollUtilities.h"
 #include "core/UserData.h"
 #include "engine/Engine.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "rewards/CoinImage.h"
 #include "rewards/PopupOnlineReward.h"
 #include "rewards/RewardGrant.h"
@@ -72,9 +72,8 @@ void FreeGiftPopup::AddCoinTapped() {
 
 void FreeGiftPopup::OnCloseTapped() { rewards::HidePopup(gameObject()); }
 
-namespace rewards {
-void registerFreeGiftPopup(engine::ComponentRegistry& r) {
-    r.type<FreeGiftPopup>()
+PD_REGISTER_COMPONENT(FreeGiftPopup) {
+    bind
         .field("coinText", &FreeGiftPopup::coinText)
         .field("listTabs", &FreeGiftPopup::listTabs)
         .field("listTabPopups", &FreeGiftPopup::listTabPopups)
@@ -87,4 +86,3 @@ void registerFreeGiftPopup(engine::ComponentRegistry& r) {
         .handler("AddCoinTapped", &FreeGiftPopup::AddCoinTapped)
         .handler("OnCloseTapped", &FreeGiftPopup::OnCloseTapped);
 }
-}  // namespace rewards

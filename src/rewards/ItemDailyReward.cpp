@@ -1,6 +1,6 @@
 #include "rewards/ItemDailyReward.h"
 
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "rewards/DailyRewardPopup.h"
 
@@ -22,9 +22,8 @@ void ItemDailyReward::OnTapped() {
     if (auto* popup = gameObject()->getComponentInParent<DailyRewardPopup>()) popup->OnItemSign(itemIndex);
 }
 
-namespace rewards {
-void registerItemDailyReward(engine::ComponentRegistry& r) {
-    r.type<ItemDailyReward>()
+PD_REGISTER_COMPONENT(ItemDailyReward) {
+    bind
         .field("imageBG", &ItemDailyReward::imageBG)
         .field("imageItem", &ItemDailyReward::imageItem)
         .field("objClaim", &ItemDailyReward::objClaim)
@@ -33,4 +32,3 @@ void registerItemDailyReward(engine::ComponentRegistry& r) {
         .field("itemIndex", &ItemDailyReward::itemIndex)
         .handler("OnTapped", &ItemDailyReward::OnTapped);
 }
-}  // namespace rewards

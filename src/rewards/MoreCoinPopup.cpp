@@ -3,7 +3,7 @@
 #include "core/UserData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Label.h"
 #include "rewards/RewardContext.h"
 #include "rewards/RewardGrant.h"
@@ -30,12 +30,10 @@ void MoreCoinPopup::OnAdRewarded() {
 
 void MoreCoinPopup::OnCloseTapped() { rewards::HidePopup(gameObject()); }
 
-namespace rewards {
-void registerMoreCoinPopup(engine::ComponentRegistry& r) {
-    r.type<MoreCoinPopup>()
+PD_REGISTER_COMPONENT(MoreCoinPopup) {
+    bind
         .field("txtReward", &MoreCoinPopup::txtReward)
         .field("rewardCoin", &MoreCoinPopup::rewardCoin)
         .handler("OnAdTapped", &MoreCoinPopup::OnAdTapped)
         .handler("OnCloseTapped", &MoreCoinPopup::OnCloseTapped);
 }
-}  // namespace rewards

@@ -1,7 +1,7 @@
 #include "rewards/NotiManager.h"
 
 #include "core/UserData.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "rewards/DailyCycleWatcher.h"
 #include "rewards/NotificationRedDot.h"
 
@@ -48,13 +48,11 @@ void NotiManager::RefreshAll() {
     RefreshWardrobe();
 }
 
-namespace rewards {
-void registerNotiManager(engine::ComponentRegistry& r) {
-    r.type<NotiManager>()
+PD_REGISTER_COMPONENT(NotiManager) {
+    bind
         .field("notificationLogin", &NotiManager::notificationLogin)
         .field("notificationWardrobe", &NotiManager::notificationWardrobe)
         .field("notificationQuest", &NotiManager::notificationQuest)
         .field("notificationSpin", &NotiManager::notificationSpin)
         .handler("RefreshAll", &NotiManager::RefreshAll);
 }
-}  // namespace rewards

@@ -2,7 +2,7 @@
 
 #include "core/DollUtilities.h"
 #include "core/UserData.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "rewards/QuestRules.h"
 
 void NotificationRedDot::Refresh() {
@@ -21,14 +21,21 @@ bool NotiSpin::IsShowCondition() const { return UserData::spinTicket() > 0; }
 bool NotiWardrobe::IsShowCondition() const { return UserData::isGotNewSkin(); }
 void NotiWardrobe::CompleteCondition() { UserData::setIsGotNewSkin(false); }
 
-namespace rewards {
-void registerRedDots(engine::ComponentRegistry& r) {
-    r.type<NotiLogin>().field("objDot", &NotiLogin::objDot).handler("Refresh", &NotiLogin::Refresh);
-    r.type<NotiQuest>().field("objDot", &NotiQuest::objDot).handler("CheckQuestComplete", &NotiQuest::CheckQuestComplete);
-    r.type<NotiSpin>().field("objDot", &NotiSpin::objDot).handler("Refresh", &NotiSpin::Refresh);
-    r.type<NotiWardrobe>()
+PD_REGISTER_COMPONENT(NotiLogin) {
+    bind.field("objDot", &NotiLogin::objDot).handler("Refresh", &NotiLogin::Refresh);
+}
+
+PD_REGISTER_COMPONENT(NotiQuest) {
+    bind.field("objDot", &NotiQuest::objDot).handler("CheckQuestComplete", &NotiQuest::CheckQuestComplete);
+}
+
+PD_REGISTER_COMPONENT(NotiSpin) {
+    bind.field("objDot", &NotiSpin::objDot).handler("Refresh", &NotiSpin::Refresh);
+}
+
+PD_REGISTER_COMPONENT(NotiWardrobe) {
+    bind
         .field("objDot", &NotiWardrobe::objDot)
         .handler("Refresh", &NotiWardrobe::Refresh)
         .handler("CompleteCondition", &NotiWardrobe::CompleteCondition);
 }
-}  // namespace rewards

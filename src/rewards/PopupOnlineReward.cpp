@@ -7,7 +7,7 @@
 #include "core/UserData.h"
 #include "engine/Engine.h"
 #include "engine/PrefStore.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "rewards/FreeGiftPopup.h"
@@ -143,9 +143,8 @@ bool PopupOnlineReward::CheckHasCompleteCell() const {
     return false;
 }
 
-namespace rewards {
-void registerOnlineReward(engine::ComponentRegistry& r) {
-    r.type<OnlineRewardCell>()
+PD_REGISTER_COMPONENT(OnlineRewardCell) {
+    bind
         .field("completeTimeMinutes", &OnlineRewardCell::completeTimeMinutes)
         .field("listCoinRewards", &OnlineRewardCell::listCoinRewards)
         .field("txtTimer", &OnlineRewardCell::txtTimer)
@@ -156,9 +155,11 @@ void registerOnlineReward(engine::ComponentRegistry& r) {
         .field("listTextRewards", &OnlineRewardCell::listTextRewards)
         .handler("OnReceiveTapped", &OnlineRewardCell::OnReceiveTapped)
         .handler("OnX2RewardTapped", &OnlineRewardCell::OnX2RewardTapped);
-    r.type<PopupOnlineReward>()
+}
+
+PD_REGISTER_COMPONENT(PopupOnlineReward) {
+    bind
         .field("txtRefreshTime", &PopupOnlineReward::txtRefreshTime)
         .field("rewardCells", &PopupOnlineReward::rewardCells)
         .field("timeToReset", &PopupOnlineReward::timeToReset);
 }
-}  // namespace rewards

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Label.h"
 #include "rewards/RewardGrant.h"
 #include "ui/GameAdPolicy.h"
@@ -37,12 +37,10 @@ void PopupTabInter::OnOkTapped() {
 
 void PopupTabInter::HidePopup() { rewards::HidePopup(gameObject()); }
 
-namespace rewards {
-void registerPopupTabInter(engine::ComponentRegistry& r) {
-    r.type<PopupTabInter>()
+PD_REGISTER_COMPONENT(PopupTabInter) {
+    bind
         .field("txtTipMessage", &PopupTabInter::txtTipMessage)
         .field("listTextTipMessage", &PopupTabInter::listTextTipMessage)
         .handler("OnOkTapped", &PopupTabInter::OnOkTapped)
         .handler("HidePopup", &PopupTabInter::HidePopup);
 }
-}  // namespace rewards

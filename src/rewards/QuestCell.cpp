@@ -4,7 +4,7 @@
 
 #include "core/UserData.h"
 #include "engine/Engine.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Label.h"
 #include "rewards/DailyQuestPopup.h"
 #include "rewards/QuestRules.h"
@@ -79,9 +79,8 @@ void QuestCell::OnSkipTapped() {
     });
 }
 
-namespace rewards {
-void registerQuestCell(engine::ComponentRegistry& r) {
-    r.type<QuestCell>()
+PD_REGISTER_COMPONENT(QuestCell) {
+    bind
         .property<int>(
             "taskType", [](const QuestCell& c) { return static_cast<int>(c.taskType); },
             [](QuestCell& c, int v) {
@@ -102,4 +101,3 @@ void registerQuestCell(engine::ComponentRegistry& r) {
         .handler("OnCollectTapped", &QuestCell::OnCollectTapped)
         .handler("OnSkipTapped", &QuestCell::OnSkipTapped);
 }
-}  // namespace rewards

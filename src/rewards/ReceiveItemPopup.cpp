@@ -3,7 +3,7 @@
 #include "core/GameManagerData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/tween/Tween.h"
 #include "rewards/RewardContext.h"
 #include "rewards/RewardGrant.h"
@@ -23,11 +23,9 @@ void ReceiveItemPopup::OnTryTapped() {
     if (auto* gm = GameManagerData::instance()) gm->OnTryItemTapped();
 }
 
-namespace rewards {
-void registerReceiveItemPopup(engine::ComponentRegistry& r) {
-    r.type<ReceiveItemPopup>()
+PD_REGISTER_COMPONENT(ReceiveItemPopup) {
+    bind
         .field("objItem", &ReceiveItemPopup::objItem)
         .handler("OnCloseTapped", &ReceiveItemPopup::OnCloseTapped)
         .handler("OnTryTapped", &ReceiveItemPopup::OnTryTapped);
 }
-}  // namespace rewards

@@ -2,6 +2,7 @@
 
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
+#include "core/ports/PopupHub.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "rewards/RewardContext.h"
@@ -41,6 +42,10 @@ void GrantItem(engine::Engine& engine, const ItemDetailData& item, ItemStore sto
     }
     if (auto* fb = analytics(engine))
         fb->LogEvent("item_unlock", "unlock_type", unlockType, "position", position, "item_id", SpriteName(item.itemSprite));
+}
+
+void ShowPopup(engine::Engine& engine, const std::string& name) {
+    if (auto* hub = engine.service<IPopupHub>()) hub->ShowPopup(name);
 }
 
 void HidePopup(engine::GameObject* popupRoot) {

@@ -30,6 +30,9 @@ std::optional<ItemDetailData> FirstLocked(const std::vector<ItemDetailData>& lis
 void GrantItem(engine::Engine& engine, const ItemDetailData& item, ItemStore store, const std::string& unlockType,
                const std::string& position);
 
+// Opens a popup of the hub by its name (Popups/manifest); nothing without a hub.
+void ShowPopup(engine::Engine& engine, const std::string& name);
+
 // Closes a popup: through its slot when it lives in one, else its own animation, else at once.
 void HidePopup(engine::GameObject* popupRoot);
 

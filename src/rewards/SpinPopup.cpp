@@ -3,7 +3,7 @@
 #include "core/UserData.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "rewards/CoinImage.h"
@@ -11,7 +11,6 @@
 #include "rewards/RewardContext.h"
 #include "rewards/RewardGrant.h"
 #include "services/FirebaseEventController.h"
-#include "ui/MainPopupBridge.h"
 
 namespace {
 const char* const kRewardWords[] = {"wing", "coin_x0.2", "sticker", "coin_x0.5", "pant_shirt", "coin_x2", "dress_skirt",
@@ -163,7 +162,7 @@ void SpinPopup::ShowItemUnlockReward(bool isSticker) {
 
 void SpinPopup::SnapToCoinStore() {
     if (rotate) return;
-    if (auto* hub = MainPopupBridge::instance()) MainPopupBridge::Open(hub->popupCacheMoreCoin);
+    rewards::ShowPopup(engine(), "PopupMoreCoin");
 }
 
 void SpinPopup::OnBackTapped() {
@@ -171,9 +170,8 @@ void SpinPopup::OnBackTapped() {
     rewards::HidePopup(gameObject());
 }
 
-namespace rewards {
-void registerSpinPopup(engine::ComponentRegistry& r) {
-    r.type<SpinPopup>()
+PD_REGISTER_COMPONENT(SpinPopup) {
+    bind
         .field("targetTranform", &SpinPopup::targetTranform)
         .field("btnStart", &SpinPopup::btnStart)
         .field("btnBack", &SpinPopup::btnBack)
@@ -187,4 +185,3 @@ void registerSpinPopup(engine::ComponentRegistry& r) {
         .handler("SnapToCoinStore", &SpinPopup::SnapToCoinStore)
         .handler("OnBackTapped", &SpinPopup::OnBackTapped);
 }
-}  // namespace rewards

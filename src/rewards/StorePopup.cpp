@@ -1,14 +1,13 @@
 #include "rewards/StorePopup.h"
 
 #include "engine/Engine.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/ui/ScrollView.h"
 #include "rewards/CoinImage.h"
 #include "rewards/DailyDealShop.h"
 #include "rewards/RewardContext.h"
 #include "rewards/RewardGrant.h"
 #include "services/FirebaseEventController.h"
-#include "ui/MainPopupBridge.h"
 
 void StorePopup::onEnable() {
     RefreshCoin();
@@ -20,7 +19,7 @@ void StorePopup::RefreshCoin() {
 }
 
 void StorePopup::ShowPopupMoreCoin() {
-    if (auto* hub = MainPopupBridge::instance()) MainPopupBridge::Open(hub->popupCacheMoreCoin);
+    rewards::ShowPopup(engine(), "PopupMoreCoin");
 }
 
 void StorePopup::SnapToDaily() {
@@ -32,9 +31,8 @@ void StorePopup::SnapToDaily() {
 
 void StorePopup::OnCloseTapped() { rewards::HidePopup(gameObject()); }
 
-namespace rewards {
-void registerStorePopup(engine::ComponentRegistry& r) {
-    r.type<StorePopup>()
+PD_REGISTER_COMPONENT(StorePopup) {
+    bind
         .field("txtCoin", &StorePopup::txtCoin)
         .field("scrollRect", &StorePopup::scrollRect)
         .field("dailyDealShop", &StorePopup::dailyDealShop)
@@ -42,4 +40,3 @@ void registerStorePopup(engine::ComponentRegistry& r) {
         .handler("SnapToDaily", &StorePopup::SnapToDaily)
         .handler("OnCloseTapped", &StorePopup::OnCloseTapped);
 }
-}  // namespace rewards

@@ -5,7 +5,7 @@
 #include "core/UserData.h"
 #include "engine/Engine.h"
 #include "engine/Random.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/tween/Tween.h"
@@ -15,15 +15,12 @@
 #include "rewards/RewardContext.h"
 #include "rewards/RewardGrant.h"
 #include "services/FirebaseEventController.h"
-#include "ui/MainPopupBridge.h"
 
 namespace {
 bool hasLocked(const std::vector<ItemDetailData>& list, rewards::ItemStore store) {
     return rewards::FirstLocked(list, store).has_value();
 }
-void openMoreCoins() {
-    if (auto* hub = MainPopupBridge::instance()) MainPopupBridge::Open(hub->popupCacheMoreCoin);
-}
+
 }  // namespace
 
 void TreasureController::onEnable() {
@@ -121,7 +118,7 @@ void TreasureController::OnFreeTapped() {
 
 void TreasureController::OnOpenTapped() {
     if (UserData::coin() < open_price) {
-        openMoreCoins();
+        rewards::ShowPopup(engine(), "PopupMoreCoin");
         return;
     }
     rewards::SpendCoins(engine(), open_price, "popup_treasure");
@@ -132,7 +129,7 @@ void TreasureController::OnOpenTapped() {
 void TreasureController::OnOpenX10Tapped() {
     auto& e = engine();
     if (UserData::coin() < open_price_x10) {
-        openMoreCoins();
+        rewards::ShowPopup(engine(), "PopupMoreCoin");
         return;
     }
     rewards::SpendCoins(e, open_price_x10, "popup_treasure");
@@ -169,9 +166,8 @@ void TreasureController::OnCloseX10Tapped() {
     if (objPopupRewardX10) objPopupRewardX10->setActive(false);
 }
 
-namespace rewards {
-void registerTreasureController(engine::ComponentRegistry& r) {
-    r.type<TreasureController>()
+PD_REGISTER_COMPONENT(TreasureController) {
+    bind
         .field("txtRefreshTime", &TreasureController::txtRefreshTime)
         .field("objFreeButton", &TreasureController::objFreeButton)
         .field("objPopupRewardX10", &TreasureController::objPopupRewardX10)
@@ -184,4 +180,3 @@ void registerTreasureController(engine::ComponentRegistry& r) {
         .handler("OnOpenX10Tapped", &TreasureController::OnOpenX10Tapped)
         .handler("OnCloseX10Tapped", &TreasureController::OnCloseX10Tapped);
 }
-}  // namespace rewards

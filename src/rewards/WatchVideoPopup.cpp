@@ -2,7 +2,7 @@
 
 #include "core/UserData.h"
 #include "engine/Engine.h"
-#include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "rewards/RewardGrant.h"
 #include "ui/GameAdPolicy.h"
 
@@ -24,11 +24,12 @@ void PopupAdVideo::OnYesTapped() {
 
 void PopupAdVideo::OnHide() { rewards::HidePopup(gameObject()); }
 
-namespace rewards {
-void registerWatchVideoPopups(engine::ComponentRegistry& r) {
-    r.type<WatchVideoPopup>()
+PD_REGISTER_COMPONENT(WatchVideoPopup) {
+    bind
         .handler("OnYesTapped", &WatchVideoPopup::OnYesTapped)
         .handler("OnCloseTapped", &WatchVideoPopup::OnCloseTapped);
-    r.type<PopupAdVideo>().handler("OnYesTapped", &PopupAdVideo::OnYesTapped).handler("OnHide", &PopupAdVideo::OnHide);
 }
-}  // namespace rewards
+
+PD_REGISTER_COMPONENT(PopupAdVideo) {
+    bind.handler("OnYesTapped", &PopupAdVideo::OnYesTapped).handler("OnHide", &PopupAdVideo::OnHide);
+}

@@ -51,8 +51,9 @@ TEST_F(UserDataTest, QuestCountersMayPassTheirTargetAndEveryWriteFromTheTargetOn
     EXPECT_EQ(checks, 0);
     UserData::setQuestCountSpin(3);
     EXPECT_EQ(checks, 1);
-    UserData::setQuestCountSpin(4);  // a fourth spin is still counted
-    EXPECT_EQ(UserData::questCountSpin(), 4);
+    UserData::setQuestCountSpin(4);  // a fourth spin is still counted (reads as the target)
+    EXPECT_EQ(prefs->getInt(keyQuestCountSpin, -1), 4);
+    EXPECT_EQ(UserData::questCountSpin(), 3);
     EXPECT_EQ(checks, 2);
     UserData::setQuestCountSpin(0);  // the daily reset
     EXPECT_EQ(UserData::questCountSpin(), 0);
