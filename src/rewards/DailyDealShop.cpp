@@ -16,7 +16,7 @@
 #include "rewards/RewardContext.h"
 #include "rewards/RewardGrant.h"
 #include "rewards/StorePopup.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 
 namespace {
 
@@ -184,7 +184,7 @@ void DailyDealShop::OnBuyTapped(int slot) {
     if (slot == 0) {
         engine::Handle<DailyDealShop> self(this);
         const ItemInfo offered = item.itemInfo;
-        gameAds(engine()).ShowVideo("popup_store_dailydeal", "item_" + rewards::SpriteName(item.itemSprite), [self, offered] {
+        adController(engine()).ShowVideo("popup_store_dailydeal", "item_" + rewards::SpriteName(item.itemSprite), [self, offered] {
             // The deal may have turned over while the video played: grant what was offered.
             if (!self || !(self->dailyDealItemInfo.itemInfos[0] == offered)) return;
             UserData::setQuestCountAds(UserData::questCountAds() + 1);

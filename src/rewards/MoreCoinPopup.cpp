@@ -7,7 +7,7 @@
 #include "engine/render/Label.h"
 #include "rewards/RewardContext.h"
 #include "rewards/RewardGrant.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 
 void MoreCoinPopup::onEnable() {
     rewardCoin = rewards::config(engine()).popup_moreCoin_reward;
@@ -17,7 +17,7 @@ void MoreCoinPopup::onEnable() {
 
 void MoreCoinPopup::OnAdTapped() {
     engine::Handle<MoreCoinPopup> self(this);
-    gameAds(engine()).ShowVideo("popup_more_coin", "coin_" + std::to_string(rewardCoin), [self] {
+    adController(engine()).ShowVideo("popup_more_coin", "coin_" + std::to_string(rewardCoin), [self] {
         if (self) self->OnAdRewarded();
     });
 }

@@ -14,7 +14,7 @@
 #include "rewards/RefreshTime.h"
 #include "rewards/RewardContext.h"
 #include "services/FirebaseEventController.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 
 // --- cell ------------------------------------------------------------------------------
 
@@ -97,7 +97,7 @@ void OnlineRewardCell::OnReceiveTapped() { Receive(sumCoinReward, "get_x1"); }
 void OnlineRewardCell::OnX2RewardTapped() {
     if (isClaimed || !isCompleted) return;
     engine::Handle<OnlineRewardCell> self(this);
-    gameAds(engine()).ShowVideo("online_reward", "online_reward", [self] {
+    adController(engine()).ShowVideo("online_reward", "online_reward", [self] {
         if (!self) return;
         UserData::setQuestCountAds(UserData::questCountAds() + 1);
         self->Receive(2 * self->sumCoinReward, "get_x2");

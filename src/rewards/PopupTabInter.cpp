@@ -8,7 +8,7 @@
 #include "engine/layout/RegisterComponent.h"
 #include "engine/render/Label.h"
 #include "rewards/RewardGrant.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 
 void PopupTabInter::onEnable() {
     std::vector<std::string> tips;
@@ -30,7 +30,7 @@ void PopupTabInter::onEnable() {
 
 void PopupTabInter::OnOkTapped() {
     engine::Handle<PopupTabInter> self(this);
-    gameAds(engine()).ShowInter("popup_tip_trick", [self] {
+    adController(engine()).ShowInter("popup_tip_trick", [self] {
         if (self) self->HidePopup();
     });
 }

@@ -10,7 +10,7 @@
 #include "rewards/QuestRules.h"
 #include "rewards/RewardContext.h"
 #include "services/FirebaseEventController.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 
 DailyQuestPopup* QuestCell::popup() const { return gameObject()->getComponentInParent<DailyQuestPopup>(); }
 
@@ -70,7 +70,7 @@ void QuestCell::OnSkipTapped() {
     if (status != TaskCellStatus::todo) return;
     engine::Handle<QuestCell> self(this);
     const DailyTaskType type = taskType;
-    gameAds(engine()).ShowVideo("quest_cell", std::string("skip_quest_") + dailyTaskTypeName(type), [self, type] {
+    adController(engine()).ShowVideo("quest_cell", std::string("skip_quest_") + dailyTaskTypeName(type), [self, type] {
         UserData::setQuestCountAds(UserData::questCountAds() + 1);
         rewards::SetDoneCount(type, std::max(rewards::GetDoneCount(type), rewards::GetCompleteConditionCount(type)));
         if (!self) return;

@@ -4,11 +4,11 @@
 #include "engine/Engine.h"
 #include "engine/layout/RegisterComponent.h"
 #include "rewards/RewardGrant.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 
 void WatchVideoPopup::OnYesTapped() {
     engine::Handle<WatchVideoPopup> self(this);
-    gameAds(engine()).ShowVideo("popup_video", "video_reward", [self] {
+    adController(engine()).ShowVideo("popup_video", "video_reward", [self] {
         if (!self) return;
         if (self->adRewardAction) self->adRewardAction();
         UserData::setQuestCountAds(UserData::questCountAds() + 1);
