@@ -1,6 +1,8 @@
 // The decoration scene's costs, on the real scene with the game's catalogue and baked sprites:
 //   BM_DecoreSceneFrame       one frame (update, layout, draw list on the recording device) of a
 //                             canvas with 10 dolls and 40 items (< 2 ms)
+//   BM_DecoreSceneFrameManyDolls  the same frame with 10, 500 and 5,000 saved dolls in the doll
+//                             list (< 2 ms with 5,000: off-screen cells cost nothing)
 //   BM_GalleryTenMiniatures   the photo list rebuilt: ten miniatures of 5 dolls and 20 items
 //                             each, plus the frame that lays them out and draws them (< 50 ms)
 //   BM_SavePhoto              saving the 50-object canvas into the photo collection (< 5 ms)
@@ -10,6 +12,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <map>
+#include <functional>
+#include <cstdio>
 
 #include "core/CoreModule.h"
 #include "core/DollUtilities.h"
@@ -75,7 +80,7 @@ std::shared_ptr<ImageDecoreData> makePhoto(int id, int dolls, int items) {
 }
 
 struct DecoreBench {
-    explicit DecoreBench(std::shared_ptr<RenderDevice> device) {
+    explicit DecoreBench(std::shared_ptr<RenderDevice> device, int savedDolls = 10) {
         Log::setMinLevel(LogLevel::Error);
         Screen::reset();
         Screen::setSize(1080, 1920);
@@ -101,7 +106,7 @@ struct DecoreBench {
         eng.registerScene(2, "Decore", [](Engine& e, Scene&) { DecoreSceneBuilder::Build(e); });
         eng.loadSceneNow(0);
         gm = GameManagerData::instance();
-        for (int d = 1; d <= 10; ++d) {
+        for (int d = 1; d <= savedDolls; ++d) {
             auto doll = std::make_shared<DollDecoreData>(d, "Doll " + std::to_string(d));
             doll->listSelectedItemId[11] = d % 4;  // a dress
             gm->userData().listCharacters.push_back(doll);
@@ -134,6 +139,33 @@ void BM_DecoreSceneFrame(benchmark::State& state) {
     state.counters["quads"] = double(b.renderer->stats().quads);
 }
 BENCHMARK(BM_DecoreSceneFrame)->Unit(benchmark::kMillisecond);
+
+// The scene with a long doll list (state.range(0) saved dolls): the list's cells that are off
+// screen must cost nothing per frame.
+void BM_DecoreSceneFrameManyDolls(benchmark::State& state) {
+    DecoreBench b(std::make_shared<RecordingRenderDevice>(1080, 1920), static_cast<int>(state.range(0)));
+    if (!b.scene) {
+        state.SkipWithError("no scene");
+        return;
+    }
+    for (auto _ : state) b.eng.frame();
+    {
+        std::map<std::string, int> byPath;
+        std::function<void(GameObject&)> rec = [&](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            std::string p = o.path();
+            if (p.size() > 60) p = p.substr(0, 60);
+            for (char& ch : p) if (ch >= '0' && ch <= '9') ch = '#';
+            byPath[p]++;
+            for (size_t i = 0; i < o.childCount(); ++i) rec(*o.child(i));
+        };
+        b.eng.forEachRoot(rec);
+        for (auto& [k, v] : byPath) if (v > 300) std::fprintf(stderr, "DBG2 %d %s\n", v, k.c_str());
+    }
+    state.counters["dolls"] = double(state.range(0));
+    state.counters["quads"] = double(b.renderer->stats().quads);
+}
+BENCHMARK(BM_DecoreSceneFrameManyDolls)->Arg(10)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 void BM_GalleryTenMiniatures(benchmark::State& state) {
     DecoreBench b(std::make_shared<RecordingRenderDevice>(1080, 1920));

@@ -52,8 +52,10 @@ DollCell* DollCell::Build(GameObject* parent, Vec2 size) {
     GameObject* pic = uikit::rect(root, "CharacterImage", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, kNameStrip / 2},
                                   {kPictureWidth, kPictureHeight});
     pic->transform().setLocalScale({scale, scale, 1});
+    // Off until the cell draws its doll: the picture's layers are made then (drawPicture), not
+    // for every cell of a long list.
+    pic->setActive(false);
     auto* doll = pic->addComponent<DollImage>();
-    doll->buildLayers();
     cell->characterImage = doll;
     // 1: the name.
     GameObject* name = uikit::rect(root, "Name", {0, 0}, {1, 0}, {0, kNameStrip / 2 + 4}, {-16, kNameStrip - 8});
@@ -94,10 +96,27 @@ void DollCell::SetData(std::shared_ptr<DollDecoreData> doll) {
     data = std::move(doll);
     if (!data) return;
     if (textName) textName->setText(data->characterName);
-    if (auto* img = characterImage.get()) {
-        std::vector<int> look = data->listSelectedItemId;  // the picture must not edit the saved record
-        img->UpdateSkinWithData(look, data->GetHairColor());
-    }
+    if (shown_)
+        drawPicture();
+    else
+        pictureStale_ = true;
+}
+
+void DollCell::drawPicture() {
+    pictureStale_ = false;
+    auto* img = characterImage.get();
+    if (!img || !data) return;
+    img->gameObject()->setActive(true);
+    if (!img->hasLayers()) img->buildLayers();
+    std::vector<int> look = data->listSelectedItemId;  // the picture must not edit the saved record
+    img->UpdateSkinWithData(look, data->GetHairColor());
+}
+
+void DollCell::SetShown(bool shown) {
+    if (shown == shown_ || isAddButton) return;
+    shown_ = shown;
+    gameObject()->setActive(shown);
+    if (shown && pictureStale_) drawPicture();
 }
 
 void DollCell::OnClick() {

@@ -44,6 +44,11 @@ public:
     void OnEdit();
     void OnDelete();
     void DisplayControlUI(bool isShow);
+    // A cell far outside the list's view is switched off (the list keeps its place), so it
+    // costs nothing per frame; its doll picture is drawn the first time it is shown. Cells
+    // start shown.
+    void SetShown(bool shown);
+    bool isShown() const { return shown_; }
 
     // A doll cell of size `size` under parent (children as listed above), not yet given data.
     static DollCell* Build(engine::GameObject* parent, engine::Vec2 size);
@@ -54,4 +59,7 @@ public:
 
 private:
     void logEvent(const char* name);
+    void drawPicture();
+    bool shown_ = true;
+    bool pictureStale_ = false;  // data changed while hidden
 };

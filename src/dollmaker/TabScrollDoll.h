@@ -16,6 +16,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/layout/LayoutTypes.h"
 #include "engine/Object.h"
 
 class DollCell;
@@ -58,7 +59,31 @@ public:
 
     void awake() override;
     void onDestroy() override;
+    // Shows the cells within a view's height (and width) of the list's view and hides the
+    // others (DollCell::SetShown), when the list scrolled, moved or changed.
+    void lateUpdate() override;
+    void UpdateShownCells(bool force = false);
 
 private:
+    struct Grid {
+        bool managed = false;
+        engine::Vec2 cell, spacing;
+        engine::Padding padding;
+        bool rows = true;  // constraintCount counts rows (else columns)
+        int count = 1;
+        bool fillColumnsFirst = false;
+    };
+    engine::GameObject* viewport();
+    bool takeOverGrid();
+    void place(size_t n, int& col, int& row) const;
+    size_t cellCount() const;
+    engine::Rect cellRect(size_t n) const;
+    void layOutCells();
+    Grid grid_;
     bool loaded_ = false;
+    engine::Handle<engine::GameObject> viewport_;
+    bool viewportSearched_ = false;
+    bool placed_ = false;  // the layout has placed the cells since the last reload
+    engine::Rect lastView_{}, lastContent_{};
+    size_t lastCount_ = 0;
 };

@@ -12,6 +12,8 @@
 // Components are owned by their game object (unique_ptr); others keep a Handle<T>.
 #pragma once
 
+#include <cstdint>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +50,11 @@ public:
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
+
+    // The UI roles of this component (engine::roles), worked out once: kRolesUnknown until then.
+    static constexpr uint16_t kRolesUnknown = 0xffff;
+    uint16_t cachedRoles() const { return cachedRoles_; }
+    void setCachedRoles(uint16_t roles) const { cachedRoles_ = roles; }
     bool isActiveAndEnabled() const;
 
     // --- delayed calls by name (the scheduler keys them by owner and name) -----
@@ -91,6 +98,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // onEnable ran and onDisable has not yet
     bool destroyed_ = false;
+    mutable uint16_t cachedRoles_ = kRolesUnknown;
 };
 
 // Declares the type name and the copy used by instantiate(). Use inside the class body.

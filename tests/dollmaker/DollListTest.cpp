@@ -11,6 +11,10 @@
 #include "dollmaker/TabScrollDoll.h"
 #include "engine/GameObject.h"
 #include "engine/render/Label.h"
+#include "engine/render/RectMask.h"
+#include "engine/layout/ContentSizeFitter.h"
+#include "engine/layout/GridLayoutGroup.h"
+#include "engine/layout/LayoutRebuilder.h"
 
 namespace {
 
@@ -147,3 +151,90 @@ TEST_F(DollListTest, EditLookSelectsThatDoll) {
 }
 
 }  // namespace
+
+// With 5,000 saved dolls every cell used to be built, updated and drawn each frame. Cells far
+// from the list's view are switched off now (pictures drawn when first shown), in the places
+// the grid gives them.
+namespace {
+struct ScrollingList {
+    engine::GameObject* view = nullptr;
+    engine::GameObject* content = nullptr;
+};
+
+ScrollingList makeScrollingList(engine::Engine& e, bool masked) {
+    ScrollingList s;
+    s.view = e.createObject(masked ? "View" : "PlainView");
+    s.view->transform().setRect(true);
+    s.view->transform().setSizeDelta({1000, 400});
+    if (masked) s.view->addComponent<engine::RectMask>();
+    s.content = e.createObject("Content", s.view);
+    auto& t = s.content->transform();
+    t.setRect(true);
+    t.setAnchors({0, 1}, {0, 1});
+    t.setPivot({0, 1});
+    t.setSizeDelta({0, 0});
+    auto* grid = s.content->addComponent<engine::GridLayoutGroup>();
+    grid->cellSize = {220, 330};
+    grid->spacing = {18, 18};
+    grid->padding = {24, 24, 20, 20};
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedRowCount;
+    grid->constraintCount = 1;
+    grid->startAxis = engine::GridLayoutGroup::Axis::Vertical;
+    auto* fit = s.content->addComponent<engine::ContentSizeFitter>();
+    fit->horizontalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    fit->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
+    return s;
+}
+}  // namespace
+
+TEST_F(DollListTest, CellsFarFromTheViewAreOffAndCellsKeepTheGridsPlaces) {
+    for (int i = 1; i <= 300; ++i) addDoll(i, "Doll " + std::to_string(i));
+    eng->addSystem<engine::LayoutRebuilder>();
+    auto plain = makeScrollingList(*eng, false);
+    auto* reference = TabScrollDoll::Attach(plain.content, {220, 330});
+    eng->runFrames(2);
+    auto masked = makeScrollingList(*eng, true);
+    auto* list = TabScrollDoll::Attach(masked.content, {220, 330});
+    eng->runFrames(2);
+
+    // Same places and content size as the grid gives.
+    for (size_t i : {size_t(0), size_t(1), size_t(2), size_t(150), size_t(299)}) {
+        const auto want = reference->listCharacters[i]->gameObject()->transform().anchoredPosition();
+        const auto got = list->listCharacters[i]->gameObject()->transform().anchoredPosition();
+        EXPECT_NEAR(got.x, want.x, 0.01) << i;
+        EXPECT_NEAR(got.y, want.y, 0.01) << i;
+    }
+    EXPECT_NEAR(masked.content->transform().sizeDelta().x, plain.content->transform().sizeDelta().x, 0.01);
+    EXPECT_TRUE(list->addButton->gameObject()->activeSelf());
+
+    // The view shows about four cells; a view's width of margin each side.
+    auto shown = [&] {
+        std::vector<size_t> on;
+        for (size_t i = 0; i < list->listCharacters.size(); ++i)
+            if (list->listCharacters[i]->gameObject()->activeSelf()) on.push_back(i);
+        return on;
+    };
+    auto on = shown();
+    ASSERT_FALSE(on.empty());
+
+    EXPECT_EQ(on.front(), 0u);
+    EXPECT_LT(on.size(), 20u);
+    EXPECT_FALSE(list->listCharacters[100]->characterImage->hasLayers()) << "a hidden cell drew its picture";
+    EXPECT_TRUE(list->listCharacters[0]->characterImage->hasLayers());
+
+    // Scrolled far along: the cells there come on with their pictures, the first go off.
+    masked.content->transform().setAnchoredPosition({-238.0f * 150, 0});
+    eng->runFrames(1);
+    on = shown();
+    ASSERT_FALSE(on.empty());
+    EXPECT_GT(on.front(), 140u);
+    EXPECT_LT(on.back(), 160u);
+    EXPECT_TRUE(list->listCharacters[150]->characterImage->hasLayers());
+    EXPECT_FALSE(list->listCharacters[0]->gameObject()->activeSelf());
+    // Controls shown while a cell is off still show when it comes back.
+    list->DisplayAllCharacterCellControlUI(false);
+    masked.content->transform().setAnchoredPosition({0, 0});
+    eng->runFrames(1);
+    EXPECT_TRUE(list->listCharacters[0]->gameObject()->activeSelf());
+    EXPECT_FALSE(list->listCharacters[0]->gameObject()->child(3)->activeSelf());
+}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/render/RectMask.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/ComponentRoles.h"
 
 namespace engine {
 
@@ -44,6 +46,11 @@ Rect boundsOf(const Affine2& m, const Rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Whether screen bounds (target pixels) reach into an active clip rectangle.
+bool overlapsClip(const Rect& r, const ClipRect& c) {
+    return r.x < float(c.x + c.w) && float(c.x) < r.x + r.w && r.y < float(c.y + c.h) && float(c.y) < r.y + r.h;
+}
+
 Affine2 localMatrix(const Transform& t) {
     const Vec3 lp = t.localPosition();
     const Vec3 s = t.localScale();
@@ -68,23 +75,35 @@ struct Renderer::Walk {
 
     void visit(const GameObject& obj, const Affine2& parentToTarget, Color tint, ClipRect clip, bool isStart) {
         if (!obj.activeSelf()) return;
-        if (!isStart)
+        // The cached roles answer "has it a canvas, group, mask or graphic" without a cast per
+        // component: long lists visit thousands of plain objects every frame.
+        const uint16_t has = roles::onObject(obj);
+        if (!isStart && (has & roles::kCanvas))
             if (const auto* nested = obj.getComponent<Canvas>(); nested && nested->enabled() && nested->overrideSorting())
                 return;  // drawn as its own layer
         const Affine2 toTarget = parentToTarget * localMatrix(obj.transform());
-        if (const auto* g = obj.getComponent<CanvasGroup>(); g && g->enabled())
-            tint = g->ignoreParentGroups() ? groupTint(*g) : tint * groupTint(*g);
+        if (has & roles::kCanvasGroup)
+            if (const auto* g = obj.getComponent<CanvasGroup>(); g && g->enabled())
+                tint = g->ignoreParentGroups() ? groupTint(*g) : tint * groupTint(*g);
         if (tint.a <= 0) return;  // nothing below can show
         if (clip.active() && (clip.w == 0 || clip.h == 0)) return;
-        for (const auto& c : obj.components()) {
-            auto* gr = dynamic_cast<Graphic*>(c.get());
-            if (!gr || !gr->enabled()) continue;
-            const size_t before = list.quadCount();
-            gr->populate(ctx, DrawParams{toTarget, tint, clip, ppu});
-            if (list.quadCount() != before) ++self.stats_.graphics;
+        // A rect wholly outside the mask draws nothing of its own (its children may still
+        // reach into the mask, so they are visited).
+        const bool culled = clip.active() && obj.transform().isRect() &&
+                            !overlapsClip(boundsOf(toTarget, obj.transform().localRect()), clip);
+        if ((has & roles::kGraphic) && !culled) {
+            for (const auto& c : obj.components()) {
+                if (!(roles::of(*c) & roles::kGraphic)) continue;
+                auto* gr = static_cast<Graphic*>(c.get());
+                if (!gr->enabled()) continue;
+                const size_t before = list.quadCount();
+                gr->populate(ctx, DrawParams{toTarget, tint, clip, ppu});
+                if (list.quadCount() != before) ++self.stats_.graphics;
+            }
         }
-        if (const auto* m = obj.getComponent<RectMask>(); m && m->enabled())
-            clip = intersectClip(clip, toClip(boundsOf(toTarget, obj.transform().localRect())));
+        if (has & roles::kRectMask)
+            if (const auto* m = obj.getComponent<RectMask>(); m && m->enabled())
+                clip = intersectClip(clip, toClip(boundsOf(toTarget, obj.transform().localRect())));
         for (const auto& ch : obj.children()) visit(*ch, toTarget, tint, clip, false);
     }
 };
@@ -119,12 +138,14 @@ void Renderer::build(DrawList& list, const Target& target, const GameObject* roo
         size_t seq;
     };
     std::vector<Layer> layers;
-    engine_.forEachRoot([&](GameObject& r) {
-        for (Canvas* c : r.getComponentsInChildren<Canvas>()) {
-            if (!c->enabled()) continue;
-            if (c->isRootCanvas() || c->overrideSorting()) layers.push_back({c, c->sortingOrder(), layers.size()});
-        }
-    });
+    std::function<void(GameObject&)> findCanvases = [&](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        if (roles::onObject(o) & roles::kCanvas)
+            if (Canvas* c = o.getComponent<Canvas>(); c && c->enabled() && (c->isRootCanvas() || c->overrideSorting()))
+                layers.push_back({c, c->sortingOrder(), layers.size()});
+        for (size_t i = 0; i < o.childCount(); ++i) findCanvases(*o.child(i));
+    };
+    engine_.forEachRoot(findCanvases);
     std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.order < b.order; });
 
     for (const Layer& l : layers) {

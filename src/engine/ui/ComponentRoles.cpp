@@ -1,7 +1,5 @@
 #include "engine/ui/ComponentRoles.h"
 
-#include <unordered_map>
-
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/layout/LayoutElement.h"
 #include "engine/layout/LayoutGroup.h"
@@ -13,11 +11,6 @@
 namespace engine::roles {
 
 namespace {
-std::unordered_map<uint64_t, uint16_t>& cache() {
-    static std::unordered_map<uint64_t, uint16_t> c;
-    return c;
-}
-
 uint16_t classify(const Component& c) {
     uint16_t r = 0;
     if (dynamic_cast<const LayoutElement*>(&c)) r |= kLayoutElement;
@@ -33,15 +26,15 @@ uint16_t classify(const Component& c) {
 }  // namespace
 
 uint16_t of(const Component& c) {
-    auto& m = cache();
-    auto it = m.find(c.instanceId());
-    if (it != m.end()) return it->second;
+    // Kept on the component itself: thousands of lookups a frame in long lists.
+    const uint16_t known = c.cachedRoles();
+    if (known != Component::kRolesUnknown) return known;
     const uint16_t r = classify(c);
-    m.emplace(c.instanceId(), r);
+    c.setCachedRoles(r);
     return r;
 }
 
-void forget(const Component& c) { cache().erase(c.instanceId()); }
+void forget(const Component& c) { c.setCachedRoles(Component::kRolesUnknown); }
 
 uint16_t onObject(const GameObject& obj) {
     uint16_t r = 0;
