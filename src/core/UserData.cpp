@@ -104,6 +104,7 @@ void UserData::setSpinTicket(int v) {
 }
 INT_PROP(currentKey, setCurrentKey, keyCurrentKey, 0)
 INT_PROP(randomFreeCount, setRandomFreeCount, keyRandomFreeCount, 3)
+STRING_PROP(recentHairColors, setRecentHairColors, keyRecentHairColors, "")
 STRING_PROP(username, setUsername, keyUsername, kFallbackUsername)
 INT_PROP(selectedAvatar, setSelectedAvatar, keySelectedAvatar, 0)
 INT_PROP(selectedAvatarBackground, setSelectedAvatarBackground, keySelectedAvatarBackground, 0)
