@@ -6,9 +6,10 @@
 #include "core/DataKeyname.h"
 #include "core/DollConst.h"
 #include "core/DollUtilities.h"
+#include "core/Saturating.h"
 #include "core/ScreenType.h"
 #include "core/UserData.h"
-#include "core/ports/AdPolicy.h"
+#include "ads/IAdController.h"
 #include "core/ports/DecoreScene.h"
 #include "core/ports/DollImageView.h"
 #include "core/ports/EventSinks.h"
@@ -44,7 +45,7 @@ GameManagerData::~GameManagerData() {
 
 GameManagerData* GameManagerData::instance() { return g_instance; }
 
-IAdPolicy* GameManagerData::ads() const { return engine().service<IAdPolicy>(); }
+IAdController* GameManagerData::ads() const { return engine().service<IAdController>(); }
 FirebaseEventController* GameManagerData::analytics() const { return engine().service<FirebaseEventController>(); }
 
 // --- creation and lifecycle -------------------------------------------------------
@@ -78,7 +79,7 @@ void GameManagerData::onApplicationPause(bool paused) {
 
 void GameManagerData::onApplicationQuit() { StorePlaytime(); }
 
-void GameManagerData::StorePlaytime() { UserData::setPlaytimeSecond(playtime + sessionStartTime); }
+void GameManagerData::StorePlaytime() { UserData::setPlaytimeSecond(Saturating::add(playtime, sessionStartTime)); }
 
 bool GameManagerData::ObjResize() const {
     const int w = engine::Screen::width(), h = engine::Screen::height();
@@ -104,7 +105,7 @@ void GameManagerData::StartGame() {
     scaleFactor = 1;  // the canvas scale of the first child; the canvas reports 1 until scaled
     isGameStarted = true;
     SetBannerPosition();
-    invokeRepeating("CountSessionTime", 1, 1, [this] { ++sessionStartTime; });
+    invokeRepeating("CountSessionTime", 1, 1, [this] { sessionStartTime = Saturating::add(sessionStartTime, 1); });
 }
 
 void GameManagerData::LoadScene() {
@@ -150,7 +151,7 @@ void GameManagerData::LoadingGame() {
             if (auto* fb = analytics()) fb->LogEvent("loading_end", "loading_time", static_cast<int>(engine().time().time()));
             if (auto* a = ads(); a && a->IsAppOpenAvailable()) a->ShowAppOpenAd();
             invoke("ShowBannerOnStart", 2, [this] {
-                if (auto* a = ads()) a->ShowBanner(UserData::collapsible_banner());
+                if (auto* a = ads()) a->ShowBanner(UserData::collapsible_banner() ? BannerPosition::BOTTOM : BannerPosition::TOP);
             });
         },
         0.8f);
@@ -237,7 +238,7 @@ void GameManagerData::OnCoinReward(int value) {
             txtCoinRewardValue_ = ViewBridge::instance().findCoinRewardLabel(popup);
         ViewBridge::instance().text(txtCoinRewardValue_.get(), std::to_string(value));
     }
-    UserData::setCoin(UserData::coin() + value);
+    UserData::setCoin(Saturating::clamp(Saturating::add(UserData::coin(), value), 0, Saturating::kMax));
 }
 
 void GameManagerData::ShowPopupReceiveItem(const SpriteRef& itemSprite, std::optional<ItemInfo> itemInfo) {
@@ -325,7 +326,7 @@ void GameManagerData::CheckDailyReward() {
         fb->LogEvent("general_user_active", "day", userActiveDay, "session", userSession);
         if (userSession >= 1 && userSession <= 30) fb->LogEvent("campagin_session", "session", userSession);
     }
-    UserData::setUserSession(userSession + 1);
+    UserData::setUserSession(Saturating::add(userSession, 1));
     RefreshPlayTime();
 }
 
@@ -348,7 +349,7 @@ void GameManagerData::ResetDaily() {
         UserData::SetQuestCompleted(t, false);
     invoke("ResetDailyFree", 1, [this] { ResetDailyFree(); });
     const int d = UserData::userActiveDay();
-    UserData::setUserActiveDay(d + 1);
+    UserData::setUserActiveDay(Saturating::add(d, 1));
     if (d >= 0 && d <= 30) {
         if (auto* fb = analytics()) fb->LogEvent("campaign_day", "day", d);
         if (auto* social = engine().service<ISocialEventSink>()) social->LogEvent("campaign_day" + std::to_string(d));

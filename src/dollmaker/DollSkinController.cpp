@@ -4,6 +4,7 @@
 
 #include "core/DollDecoreData.h"
 #include "core/GameManagerData.h"
+#include "core/Saturating.h"
 #include "core/UserData.h"
 #include "dollmaker/DollDecoreController.h"
 #include "dollmaker/DollImage.h"
@@ -18,7 +19,7 @@
 #include "engine/ui/Button.h"
 #include "services/FirebaseEventController.h"
 #include "ui/AnimationPopup.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 #include "ui/MainButtonBridge.h"
 
 using engine::Color;
@@ -68,7 +69,7 @@ void DollSkinController::start() {
         }
     }
     if (data->characterId == -1) {
-        data->characterId = UserData::currentCharacterIdCount() + 1;
+        data->characterId = Saturating::add(UserData::currentCharacterIdCount(), 1);
         data->characterName = "character" + std::to_string(data->characterId);
         hasChangeData = true;
         // A new doll starts with brown hair rather than the untinted art.
@@ -264,7 +265,7 @@ void DollSkinController::OnRandomSkin() {
         return;
     }
     engine::Handle<DollSkinController> self(this);
-    gameAds(engine()).ShowVideo("character_random", "random", [self] {
+    adController(engine()).ShowVideo("character_random", "random", [self] {
         if (!self) return;
         UserData::setRandomFreeCount(MAX_FREE_RANDOM_COUNT);
         self->UpdateViewRandomFreeCount();
@@ -414,7 +415,7 @@ void DollSkinController::SaveCharacter() {
 
 void DollSkinController::CreateNewDoll() {
     engine::Handle<DollSkinController> self(this);
-    gameAds(engine()).ShowVideo("popup_save_try_doll", "create_new_doll", [self] {
+    adController(engine()).ShowVideo("popup_save_try_doll", "create_new_doll", [self] {
         if (!self || !self->data) return;
         UserData::setSelectedCharacterId(self->data->characterId);
         self->ApplyDataToCurrent();
