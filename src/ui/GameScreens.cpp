@@ -1,6 +1,8 @@
 #include "ui/GameScreens.h"
 
+#include "core/GameManagerData.h"
 #include "engine/Engine.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/GameObject.h"
 #include "engine/render/Canvas.h"
 #include "ui/CachePopup.h"
@@ -48,6 +50,12 @@ GameObject* buildPopupHub(Engine& engine, GameObject* parent) {
     hub->popupCachePhotoPermission = slot(hubObj, "SlotPhotoPermission", "PopupPhotoPermission");
     hub->popupCacheFreeGift = slot(hubObj, "SlotFreeGift", "PopupFreeGift");
     hub->popupCacheMoreCoin = slot(hubObj, "SlotMoreCoin", "PopupMoreCoin");
+    // The tutorial's skip button sits just below its confirmation.
+    LayoutResult skip = loadLayout(engine, "Tutorial/ButtonSkipTutorial", hubObj);
+    if (skip.root) {
+        skip.root->setActive(false);
+        if (auto* gm = parent ? parent->getComponent<GameManagerData>() : nullptr) gm->goButtonSkipTutorial = skip.root;
+    }
     hub->popupCacheSkipTutorial = slot(hubObj, "SlotSkipTutorial", "PopupSkipTutorial");
     return hubObj;
 }

@@ -3,6 +3,7 @@
 #include "core/ports/SoundHub.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/layout/RegisterComponent.h"
 #include "ui/AnimationPopup.h"
 #include "ui/CachePopup.h"
 #include "ui/GameAdPolicy.h"
@@ -155,4 +156,14 @@ void MainPopupBridge::OnScreenshotFz(const std::string& spriteName) {
     if (auto* sound = engine().service<ISoundHub>()) sound->PlaySound(13);
     if (popupCacheScreenshotFz)
         if (auto* fx = popupCacheScreenshotFz->GetOriginComponent<ScreenshotFxView>()) fx->setTargetSprite(spriteName);
+}
+
+PD_REGISTER_COMPONENT(MainPopupBridge) {
+    bind.handler("DisplayPopupSkipTutorial", &MainPopupBridge::DisplayPopupSkipTutorial)
+        .handler("OnShowWardrobe", &MainPopupBridge::OnShowWardrobe)
+        .handler("OnShowHalloween", &MainPopupBridge::OnShowHalloween)
+        .handler("ShowGallery", &MainPopupBridge::ShowGallery)
+        .handler("HidePopupSavePhoto", &MainPopupBridge::HidePopupSavePhoto)
+        .handler("PopupSavePhotoYesTapped", &MainPopupBridge::PopupSavePhotoYesTapped)
+        .handler("PopupSavePhotoNoTapped", &MainPopupBridge::PopupSavePhotoNoTapped);
 }

@@ -13,10 +13,11 @@ namespace testing_support {
 #define PD_GAME_BINARY "paperdoll"
 #endif
 
-DriverClient::DriverClient(std::filesystem::path dataDir, std::vector<std::string> extraArgs) {
+DriverClient::DriverClient(std::filesystem::path dataDir, std::vector<std::string> extraArgs, bool withTutorial) {
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return;
     std::vector<std::string> args{PD_GAME_BINARY, "--headless", "--driver", "--data", dataDir.string()};
+    if (!withTutorial) args.push_back("--skip-tutorial");
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     pid_ = fork();
     if (pid_ == 0) {

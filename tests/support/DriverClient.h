@@ -14,8 +14,10 @@ namespace testing_support {
 
 class DriverClient {
 public:
-    // Extra arguments go to the game after "--headless --driver --data <dataDir>".
-    explicit DriverClient(std::filesystem::path dataDir, std::vector<std::string> extraArgs = {});
+    // Extra arguments go to the game after "--headless --driver --data <dataDir>". A fresh
+    // profile starts with the guided tutorial finished (--skip-tutorial) unless withTutorial.
+    explicit DriverClient(std::filesystem::path dataDir, std::vector<std::string> extraArgs = {},
+                          bool withTutorial = false);
     ~DriverClient();
     DriverClient(const DriverClient&) = delete;
     DriverClient& operator=(const DriverClient&) = delete;
