@@ -2,11 +2,14 @@
 
 #include "core/GameManagerData.h"
 #include "engine/Engine.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/Canvas.h"
 #include "ui/CachePopup.h"
 #include "ui/MainPopupBridge.h"
+#include "ui/PopupManifest.h"
 #include "ui/UiKit.h"
 
 using namespace engine;
@@ -22,12 +25,13 @@ GameObject* makeScreenCanvas(Engine& engine, const char* name, int sortingOrder)
 
 namespace {
 
-Handle<CachePopup> slot(GameObject* hubCanvas, const char* name, const char* file) {
-    GameObject* o = uikit::fill(hubCanvas, name);
-    o->setActive(false);
-    auto* c = o->addComponent<CachePopup>();
-    c->popupFileName = file;
-    return c;
+// The tutorial's skip button sits just below its confirmation; the game manager shows it.
+void addSkipTutorialButton(Engine& engine, GameObject* hubObj, GameObject* gameManager) {
+    LayoutResult skip = loadLayout(engine, "Tutorial/ButtonSkipTutorial", hubObj);
+    if (!skip.root) return;
+    skip.root->setActive(false);
+    if (auto* gm = gameManager ? gameManager->getComponent<GameManagerData>() : nullptr)
+        gm->goButtonSkipTutorial = skip.root;
 }
 
 }  // namespace
@@ -39,23 +43,16 @@ GameObject* buildPopupHub(Engine& engine, GameObject* parent) {
     canvas->setReferenceResolution({1080, 1920});
     canvas->setSortingOrder(100);
     auto* hub = hubObj->addComponent<MainPopupBridge>();
-    hub->popupCacheWardrobe = slot(hubObj, "SlotWardrobe", "PopupWardrobe");
-    hub->popupCacheStore = slot(hubObj, "SlotStore", "PopupStore");
-    hub->popupCacheDaily = slot(hubObj, "SlotDaily", "PopupDaily");
-    hub->popupCacheSpin = slot(hubObj, "SlotSpin", "PopupSpin");
-    hub->popupCacheGallery = slot(hubObj, "SlotGallery", "PopupGallery");
-    hub->popupCacheQuest = slot(hubObj, "SlotQuest", "PopupQuest");
-    hub->popupPreviewPhoto = slot(hubObj, "SlotPreviewPhoto", "PopupPreviewPhoto");
-    hub->popupCacheScreenshotFz = slot(hubObj, "SlotScreenshotFz", "PopupScreenshotFz");
-    hub->popupCachePhotoPermission = slot(hubObj, "SlotPhotoPermission", "PopupPhotoPermission");
-    hub->popupCacheFreeGift = slot(hubObj, "SlotFreeGift", "PopupFreeGift");
-    hub->popupCacheMoreCoin = slot(hubObj, "SlotMoreCoin", "PopupMoreCoin");
-    // The tutorial's skip button sits just below its confirmation.
-    LayoutResult skip = loadLayout(engine, "Tutorial/ButtonSkipTutorial", hubObj);
-    if (skip.root) {
-        skip.root->setActive(false);
-        if (auto* gm = parent ? parent->getComponent<GameManagerData>() : nullptr) gm->goButtonSkipTutorial = skip.root;
+    // One inactive slot per manifest line, in its order; a slot builds its popup when first shown.
+    const PopupManifest manifest = PopupManifest::load(engine.resources());
+    for (const std::string& e : manifest.errors) Log::error(e);
+    for (const PopupManifestEntry& entry : manifest.entries) {
+        if (entry.name == "PopupSkipTutorial") addSkipTutorialButton(engine, hubObj, parent);
+        GameObject* o = uikit::fill(hubObj, entry.slotName());
+        o->setActive(false);
+        auto* slot = o->addComponent<CachePopup>();
+        slot->popupFileName = entry.layout;
+        hub->AddSlot(entry.name, slot);
     }
-    hub->popupCacheSkipTutorial = slot(hubObj, "SlotSkipTutorial", "PopupSkipTutorial");
     return hubObj;
 }

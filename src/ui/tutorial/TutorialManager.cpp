@@ -208,8 +208,9 @@ void TutorialManager::SetSkipButtonToFirst() {
 void TutorialManager::SetSkipButtonToLast() {
     auto* gm = GameManagerData::instance();
     auto* hub = MainPopupBridge::instance();
-    if (!gm || !gm->goButtonSkipTutorial || !hub || !hub->popupCacheSkipTutorial) return;
-    const int slot = hub->popupCacheSkipTutorial->gameObject()->siblingIndex();
+    CachePopup* confirmation = hub ? hub->Slot("PopupSkipTutorial") : nullptr;
+    if (!gm || !gm->goButtonSkipTutorial || !confirmation) return;
+    const int slot = confirmation->gameObject()->siblingIndex();
     gm->goButtonSkipTutorial->setSiblingIndex(slot > 0 ? slot - 1 : 0);
 }
 
