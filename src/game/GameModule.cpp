@@ -1,5 +1,6 @@
 #include "game/GameModule.h"
 
+#include "battle/BattleModule.h"
 #include "core/CoreModule.h"
 #include "core/GameManagerData.h"
 #include "decoration/DecoreSceneBuilder.h"
@@ -24,6 +25,7 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
     registerUiComponents(*engine.service<engine::ComponentRegistry>());
     registerDollmakerComponents(*engine.service<engine::ComponentRegistry>());
     installDevAdPolicy(engine);
+    registerBattle(engine);
     // Decoration scene: its components, the share sheet (the system opener on the desktop) and
     // the cache folder that shared pictures go to.
     registerDecorationComponents(*engine.service<engine::ComponentRegistry>());
@@ -56,6 +58,10 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
                 // saved data add; layout errors are logged with file and path.
                 if (!DecoreSceneBuilder::Build(e))
                     engine::Log::error("decoration scene: layout Scenes/Decore could not be built");
+            }
+            if (i == 4) {
+                // The battle is the doll maker screen in battle mode plus its controller.
+                buildBattleScene(e);
             }
             if (i == 3) {
                 // The main menu is a layout file; its errors are logged with file and path.

@@ -1,6 +1,9 @@
 #include "ui/HomeController.h"
 
+#include "battle/AINameGenerator.h"
+#include "battle/StartLevelAnimation.h"
 #include "core/DollDecoreData.h"
+#include "core/ScreenType.h"
 #include "core/GameManagerData.h"
 #include "dollmaker/DollImage.h"
 #include "engine/Engine.h"
@@ -46,6 +49,12 @@ void HomeController::OnDollMakerTapped() {
 }
 
 void HomeController::OnBattleTapped() {
-    MainPopupBridge::Open(popupBattle);
+    // The versus intro picks the opponent and loads the battle; a tap while it runs does nothing.
+    auto* intro = StartLevelAnimation::Get(engine());
+    if (intro && intro->isRunning()) return;
+    const std::string enemy = AINameGenerator::GetRandomName(engine());
+    if (!intro || !intro->ShowStartLevelAnimation("Battle", enemy)) {
+        if (auto* gm = GameManagerData::instance()) gm->LoadToScene(ScreenType::battle, 1);
+    }
     if (auto* fb = engine().service<FirebaseEventController>()) fb->LogEvent("general_gamemode", "game_mode", "battle");
 }

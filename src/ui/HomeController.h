@@ -1,5 +1,5 @@
 // HomeController: the main menu. Shows the player's latest doll, and starts the doll maker
-// (a new doll), the decoration scene and the battle (a placeholder popup for now).
+// (a new doll), the decoration scene and the battle (through its versus intro).
 #pragma once
 
 #include "engine/Component.h"
