@@ -17,6 +17,8 @@
 #include "dollmaker/DollDecoreController.h"
 #include "dollmaker/DollImage.h"
 #include "dollmaker/DollSkinController.h"
+#include "engine/layout/PersistentCallBinding.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -473,4 +475,51 @@ void BattleController::OnHairSwatchTapped(int index) {
     battle::PlaySound(engine(), battle::sound::click);
     if (index < 0 || index >= int(HairSwatches().size()) || submitted_) return;
     if (auto* s = DollSkinController::instance()) s->ChangeHairColor(HairSwatches()[size_t(index)]);
+}
+
+PD_REGISTER_COMPONENT(BattleController) {
+    bind
+        .field("textUsername", &BattleController::textUsername)
+        .field("textEnemyUsername", &BattleController::textEnemyUsername)
+        .field("textTheme", &BattleController::textTheme)
+        .field("imageUserAvatar", &BattleController::imageUserAvatar)
+        .field("imageUserAvatarBackground", &BattleController::imageUserAvatarBackground)
+        .field("imageEnemyAvatar", &BattleController::imageEnemyAvatar)
+        .field("imageEnemyAvatarBackground", &BattleController::imageEnemyAvatarBackground)
+        .field("goPopupPreviewDialog", &BattleController::goPopupPreviewDialog)
+        .field("goTryItemNotice", &BattleController::goTryItemNotice)
+        .field("popupUnlockItem", &BattleController::popupUnlockItem)
+        .field("goPopupChestRoom", &BattleController::goPopupChestRoom)
+        .field("popupCacheWinReward", &BattleController::popupCacheWinReward)
+        .field("goHairColorPicker", &BattleController::goHairColorPicker)
+        .field("effectManager", &BattleController::effectManager)
+        .field("playerDecorePart", &BattleController::playerDecorePart)
+        .field("enemyDecorePart", &BattleController::enemyDecorePart)
+        .field("enemyCharacter", &BattleController::enemyCharacter)
+        .field("backButton", &BattleController::backButton)
+        .field("submitButton", &BattleController::submitButton)
+        .field("homeButton", &BattleController::homeButton)
+        .field("winnerPanel", &BattleController::winnerPanel)
+        .field("commentPanel", &BattleController::commentPanel)
+        .field("catalogue", &BattleController::catalogue)
+        .field("previewBar", &BattleController::previewBar)
+        .field("txtEnemyCountdown", &BattleController::txtEnemyCountdown)
+        .field("txtPoint", &BattleController::txtPoint)
+        .field("txtPointEnemy", &BattleController::txtPointEnemy)
+        .field("txtWinner", &BattleController::txtWinner)
+        .field("countdownEnemyPanel", &BattleController::countdownEnemyPanel)
+        .field("characterTransform", &BattleController::characterTransform)
+        .field("characterTransformEnemy", &BattleController::characterTransformEnemy)
+        .field("targetCheckPointLeft", &BattleController::targetCheckPointLeft)
+        .field("targetCheckPointRight", &BattleController::targetCheckPointRight)
+        .field("targetLosePointLeft", &BattleController::targetLosePointLeft)
+        .field("targetLosePointRight", &BattleController::targetLosePointRight)
+        .field("loseScale", &BattleController::loseScale)
+        .field("previewScale", &BattleController::previewScale)
+        .field("zoomScale", &BattleController::zoomScale)
+        .field("zoomPositionY", &BattleController::zoomPositionY)
+        .field("buttonPreview", &BattleController::buttonPreview)
+        .custom("actionPreview",
+                [](BattleController& b, const nlohmann::json& v, const engine::BindContext& ctx) {
+                    return engine::readPersistentCalls(v, b.actionPreview, ctx);
 }

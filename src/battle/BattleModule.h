@@ -1,5 +1,5 @@
-// The fashion battle's wiring: its component types for the layouts, the BattleMatch service
-// and the battle screen (scene 4, the layout "Scenes/Battle").
+// The fashion battle's wiring: the BattleMatch service and the battle screen (scene 4, the
+// layout "Scenes/Battle").
 #pragma once
 
 namespace engine {
@@ -7,8 +7,7 @@ class ComponentRegistry;
 class Engine;
 }  // namespace engine
 
-void registerBattleComponents(engine::ComponentRegistry& registry);
-// Registers the components (when the engine has a registry) and the BattleMatch service.
+// Registers the BattleMatch service (the components register themselves).
 void registerBattle(engine::Engine& engine);
 // Builds the battle screen into the scene being loaded; false (logged) when its layout fails.
 bool buildBattleScene(engine::Engine& engine);

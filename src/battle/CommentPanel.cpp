@@ -1,6 +1,7 @@
 #include "battle/CommentPanel.h"
 
 #include "core/DollUtilities.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -72,4 +73,12 @@ void CommentPanel::StartAnimation() {
     tween::moveAnchored(engine(), content, {content->transform().anchoredPosition().x, 0}, 15.0f)
         .setEase(Ease::Linear)
         .setLoops(-1, LoopType::Restart);
+}
+
+PD_REGISTER_COMPONENT(CommentPanel) {
+    bind
+        .field("textDataComments", &CommentPanel::textDataComments)
+        .field("singleLineBG", &CommentPanel::singleLineBG)
+        .field("multiLineBG", &CommentPanel::multiLineBG)
+        .field("listIconSprites", &CommentPanel::listIconSprites);
 }

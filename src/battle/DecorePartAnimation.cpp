@@ -6,6 +6,7 @@
 #include "battle/BattleSound.h"
 #include "battle/EffectManager.h"
 #include "dollmaker/DollImage.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -138,4 +139,18 @@ Routine DecorePartAnimation::UpdateScoreText(int score) {
         }
     }
     co_await NextFrame{};
+}
+
+PD_REGISTER_COMPONENT(DecorePartAnimation) {
+    bind
+        .field("isPlayer", &DecorePartAnimation::isPlayer)
+        .field("effectManager", &DecorePartAnimation::effectManager)
+        .field("textScore", &DecorePartAnimation::textScore)
+        .field("characterImage", &DecorePartAnimation::characterImage)
+        .field("listParts1", &DecorePartAnimation::listParts1)
+        .field("listParts2", &DecorePartAnimation::listParts2)
+        .field("listParts3", &DecorePartAnimation::listParts3)
+        .field("listCategories1", &DecorePartAnimation::listCategories1)
+        .field("listCategories2", &DecorePartAnimation::listCategories2)
+        .field("listCategories3", &DecorePartAnimation::listCategories3);
 }

@@ -1,5 +1,6 @@
 #include "battle/EffectManager.h"
 
+#include "engine/layout/RegisterComponent.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/effects/ParticleBurst.h"
@@ -94,4 +95,12 @@ void EffectManager::StartFxWinner() {
                     b->setDestroyWhenDone(true);
                 }
         });
+}
+
+PD_REGISTER_COMPONENT(EffectManager) {
+    bind
+        .field("enemyTarget", &EffectManager::enemyTarget)
+        .field("winnerTarget", &EffectManager::winnerTarget)
+        .field("myScorePanel", &EffectManager::myScorePanel)
+        .field("enemyScorePanel", &EffectManager::enemyScorePanel);
 }

@@ -4,6 +4,7 @@
 #include "battle/BattleSound.h"
 #include "battle/ChestRewards.h"
 #include "core/UserData.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -209,4 +210,35 @@ void PopupChest::OnHideTapped() {
         else
             b->ShowHomeButton();
     }
+}
+
+PD_REGISTER_COMPONENT(PopupChest) {
+    bind
+        .field("listGoKeys", &PopupChest::listGoKeys)
+        .field("textDiamonReward", &PopupChest::textDiamonReward)
+        .field("textTicketReward", &PopupChest::textTicketReward)
+        .field("textCurrentDiamond", &PopupChest::textCurrentDiamond)
+        .field("textGetX2", &PopupChest::textGetX2)
+        .field("textResult", &PopupChest::textResult)
+        .field("textTitle", &PopupChest::textTitle)
+        .field("rectDiamondView", &PopupChest::rectDiamondView)
+        .field("rectTicketView", &PopupChest::rectTicketView)
+        .field("flyInitDiamond", &PopupChest::flyInitDiamond)
+        .field("flyTargetDiamond", &PopupChest::flyTargetDiamond)
+        .field("flyInitTicket", &PopupChest::flyInitTicket)
+        .field("flyDiamondTemplate", &PopupChest::flyDiamondTemplate)
+        .field("flyTicketTemplate", &PopupChest::flyTicketTemplate)
+        .field("buttonGetX2", &PopupChest::buttonGetX2)
+        .field("buttonClose", &PopupChest::buttonClose)
+        .field("buttonGetDiamond", &PopupChest::buttonGetDiamond)
+        .field("buttonGetTicket", &PopupChest::buttonGetTicket)
+        .field("chestPreview", &PopupChest::chestPreview)
+        .field("winPicture", &PopupChest::winPicture)
+        .field("losePicture", &PopupChest::losePicture)
+        .field("popupAnimation", &PopupChest::popupAnimation)
+        .handler("OnGetDiamondTapped", &PopupChest::OnGetDiamondTapped)
+        .handler("OnGetTicketTapped", &PopupChest::OnGetTicketTapped)
+        .handler("OnGetX2", &PopupChest::OnGetX2)
+        .handler("OnHideTapped", &PopupChest::OnHideTapped)
+        .handler("HideCurrencyView", &PopupChest::HideCurrencyView);
 }

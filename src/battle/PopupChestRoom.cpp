@@ -5,6 +5,7 @@
 #include "battle/ChestRewards.h"
 #include "core/DollUtilities.h"
 #include "core/UserData.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -120,4 +121,18 @@ void PopupChestRoom::close() {
     else
         gameObject()->setActive(false);
     if (auto* b = BattleController::instance()) b->ShowHomeButton();
+}
+
+PD_REGISTER_COMPONENT(PopupChestRoom) {
+    bind
+        .field("textCoin", &PopupChestRoom::textCoin)
+        .field("imageBestReward", &PopupChestRoom::imageBestReward)
+        .field("flyTargetDiamond", &PopupChestRoom::flyTargetDiamond)
+        .field("flyDiamondTemplate", &PopupChestRoom::flyDiamondTemplate)
+        .field("listGoKeys", &PopupChestRoom::listGoKeys)
+        .field("listGoChests", &PopupChestRoom::listGoChests)
+        .field("listTextRewards", &PopupChestRoom::listTextRewards)
+        .field("listCoinRewards", &PopupChestRoom::listCoinRewards)
+        .field("popupAnimation", &PopupChestRoom::popupAnimation)
+        .handler("OnRewardTapped", &PopupChestRoom::OnRewardTapped);
 }

@@ -3,6 +3,7 @@
 #include "battle/BattleSound.h"
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/render/Label.h"
@@ -60,4 +61,14 @@ void PopupUnlockItem::OnCloseTapped() {
     watchAdAction = nullptr;
     useGemAction = nullptr;
     hide();
+}
+
+PD_REGISTER_COMPONENT(PopupUnlockItem) {
+    bind
+        .field("buttonPrice", &PopupUnlockItem::buttonPrice)
+        .field("textPrice", &PopupUnlockItem::textPrice)
+        .field("popupAnimation", &PopupUnlockItem::popupAnimation)
+        .handler("OnWatchAdTapped", &PopupUnlockItem::OnWatchAdTapped)
+        .handler("OnPriceTapped", &PopupUnlockItem::OnPriceTapped)
+        .handler("OnCloseTapped", &PopupUnlockItem::OnCloseTapped);
 }

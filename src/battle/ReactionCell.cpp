@@ -1,6 +1,7 @@
 #include "battle/ReactionCell.h"
 
 #include "battle/CommentPanel.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/render/Image.h"
@@ -88,4 +89,15 @@ Routine ReactionCell::ShowFloating() {
         if (f && f->gameObject()->parent()) f->gameObject()->parent()->setActive(true);
         co_await WaitForSeconds{animation_delay};
     }
+}
+
+PD_REGISTER_COMPONENT(ReactionCell) {
+    bind
+        .field("moveDeplay", &ReactionCell::moveDeplay)
+        .field("commentPanel", &ReactionCell::commentPanel)
+        .field("textComment", &ReactionCell::textComment)
+        .field("textReactionCount", &ReactionCell::textReactionCount)
+        .field("imageBackground", &ReactionCell::imageBackground)
+        .field("listIconReact", &ReactionCell::listIconReact)
+        .field("listIconFloating", &ReactionCell::listIconFloating);
 }

@@ -7,6 +7,7 @@
 #include "core/GameManagerData.h"
 #include "core/ScreenType.h"
 #include "core/UserData.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -137,4 +138,18 @@ void StartLevelAnimation::finish() {
     running_ = false;
     endStartedAt_ = 0;
     if (content) content->setActive(false);
+}
+
+PD_REGISTER_COMPONENT(StartLevelAnimation) {
+    bind
+        .field("skeleton", &StartLevelAnimation::skeleton)
+        .field("textTopic", &StartLevelAnimation::textTopic)
+        .field("textMyUsername", &StartLevelAnimation::textMyUsername)
+        .field("textEnemyUsername", &StartLevelAnimation::textEnemyUsername)
+        .field("imageMyAvatar", &StartLevelAnimation::imageMyAvatar)
+        .field("imageEnemyAvatar", &StartLevelAnimation::imageEnemyAvatar)
+        .field("imageMyAvatarBG", &StartLevelAnimation::imageMyAvatarBG)
+        .field("imageEnemyAvatarBG", &StartLevelAnimation::imageEnemyAvatarBG)
+        .field("starEffect", &StartLevelAnimation::starEffect)
+        .field("content", &StartLevelAnimation::content);
 }

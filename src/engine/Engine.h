@@ -148,6 +148,12 @@ public:
         auto it = services_.find(std::type_index(typeid(T)));
         return it == services_.end() ? nullptr : static_cast<T*>(it->second.get());
     }
+    // The same service as a shared owner, for objects that outlive a frame (worker threads).
+    template <class T>
+    std::shared_ptr<T> serviceShared() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it == services_.end() ? nullptr : std::shared_ptr<T>(it->second, static_cast<T*>(it->second.get()));
+    }
     template <class T>
     void setService(std::shared_ptr<T> s) {
         services_[std::type_index(typeid(T))] = std::shared_ptr<void>(s, s.get());

@@ -68,6 +68,12 @@ bool AppDisplay::open() {
         return false;
     }
     engine::Screen::setSize(state_->device->outputWidth(), state_->device->outputHeight());
+    if (config_.safeAreaInsets) {
+        // A phone with a notch or rounded corners: the game lays out inside the safe area.
+        const auto& in = *config_.safeAreaInsets;
+        const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+        engine::Screen::setSafeArea({float(in[0]), float(in[1]), w - float(in[0] + in[2]), h - float(in[1] + in[3])});
+    }
 
     // Services the UI needs: sprites, text, sound, the OS text input.
     auto atlas = std::make_shared<engine::SpriteAtlas>();
@@ -93,6 +99,8 @@ bool AppDisplay::open() {
     // Headless: the draw list is still built by tests and benchmarks on demand, but pixels are
     // only produced for screenshots and captures, so minutes of play run in milliseconds.
     if (config_.headless) state_->renderer->setEnabled(false);
+    // A window shows the last presented frame until something on screen changes.
+    else state_->renderer->setSkipUnchangedFrames(true);
 
     if (!config_.headless) {
         state_->pump = std::make_unique<SdlEventPump>(engine_, *engine_.service<engine::InputQueue>());
@@ -174,6 +182,7 @@ engine::DriverHooks AppDisplay::driverHooks() {
 bool AppDisplay::pumpEvents() {
     if (!state_->pump) return true;
     const bool open = state_->pump->pump();
+    if (state_->pump->takeExposed() && state_->renderer) state_->renderer->invalidate();
     if (state_->device && state_->device->window())
         engine::Screen::setSize(state_->device->outputWidth(), state_->device->outputHeight());
     return open;

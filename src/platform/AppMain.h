@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,6 +27,7 @@ struct AppConfig {
     std::string demo;                 // "ui": the developer gallery instead of the game
     std::string screenshot;           // headless: write a PNG of the last frame here
     int width = 0, height = 0;        // window / offscreen size in pixels
+    std::optional<std::array<int, 4>> safeAreaInsets;  // left, top, right, bottom pixels (a notch)
     std::filesystem::path assetsDir;  // source assets (layouts, texts, catalogue)
     std::filesystem::path bakedDir;   // baked atlases
 };

@@ -74,9 +74,15 @@ bool SdlEventPump::pump() {
                     case SDL_WINDOWEVENT_RESTORED:
                         if (paused_) engine_.sendApplicationPause(false);
                         paused_ = false;
+                        exposed_ = true;
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST: engine_.sendApplicationFocus(false); break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: engine_.sendApplicationFocus(true); break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        exposed_ = true;
+                        break;
                     default: break;
                 }
                 break;

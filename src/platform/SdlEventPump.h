@@ -20,6 +20,12 @@ public:
         scaleX_ = sx;
         scaleY_ = sy;
     }
+    // True once after the window's pixels were lost or its size changed (it must be redrawn).
+    bool takeExposed() {
+        const bool e = exposed_;
+        exposed_ = false;
+        return e;
+    }
 
 private:
     engine::Engine& engine_;
@@ -27,6 +33,7 @@ private:
     float scaleX_ = 1, scaleY_ = 1;
     bool buttonDown_ = false;
     bool paused_ = false;
+    bool exposed_ = false;
 };
 
 }  // namespace platform

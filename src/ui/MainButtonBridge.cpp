@@ -2,6 +2,7 @@
 
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
+#include "engine/layout/RegisterComponent.h"
 #include "ui/AnimationPopup.h"
 #include "ui/CachePopup.h"
 #include "ui/MainPopupBridge.h"
@@ -36,4 +37,16 @@ void MainButtonBridge::OpenGallery() {
 }
 void MainButtonBridge::OnPaintTapped() {
     if (auto* gm = GameManagerData::instance()) gm->LoadToScene(3, 1);
+}
+
+PD_REGISTER_COMPONENT(MainButtonBridge) {
+    bind.handler("OnWardrobeTapped", &MainButtonBridge::OnWardrobeTapped)
+        .handler("OnHalloweenTapped", &MainButtonBridge::OnHalloweenTapped)
+        .handler("OnQuestTapped", &MainButtonBridge::OnQuestTapped)
+        .handler("OnStoreTapped", &MainButtonBridge::OnStoreTapped)
+        .handler("OnSigninTapped", &MainButtonBridge::OnSigninTapped)
+        .handler("OnSpinTapped", &MainButtonBridge::OnSpinTapped)
+        .handler("OnRewardTapped", &MainButtonBridge::OnRewardTapped)
+        .handler("OnGalleryTapped", &MainButtonBridge::OnGalleryTapped)
+        .handler("OnPaintTapped", &MainButtonBridge::OnPaintTapped);
 }

@@ -1,5 +1,6 @@
 #include "ui/MainPopupBridge.h"
 
+#include "core/ports/SoundHub.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "ui/AnimationPopup.h"
@@ -151,6 +152,7 @@ void MainPopupBridge::HideScreenshotNoti() {
 
 void MainPopupBridge::OnScreenshotFz(const std::string& spriteName) {
     Open(popupCacheScreenshotFz);
+    if (auto* sound = engine().service<ISoundHub>()) sound->PlaySound(13);
     if (popupCacheScreenshotFz)
         if (auto* fx = popupCacheScreenshotFz->GetOriginComponent<ScreenshotFxView>()) fx->setTargetSprite(spriteName);
 }

@@ -2,6 +2,8 @@
 // sorting, masks, batching into few draw calls, the missing-sprite placeholder, label caching.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "RenderFixture.h"
 #include "engine/Log.h"
 #include "engine/render/CanvasGroup.h"
@@ -244,6 +246,44 @@ TEST_F(RendererWalk, LabelRasterisesOnlyWhenItsLookChanges) {
     label->gameObject()->transform().setSizeDelta({60, 20});
     eng.runFrames(1);
     EXPECT_EQ(label->resolvedFontSize(), 12);
+}
+
+TEST_F(RendererWalk, AStillScreenIsPresentedOnceAndAnyChangeOrExposureDrawsAgain) {
+    renderer->setSkipUnchangedFrames(true);
+    auto* img = image(root(), "Red", "red", {10, 10, 20, 20});
+    auto fake = std::make_shared<FakeRasterizer>();
+    eng.setService<TextRasterizer>(fake);
+    auto* label = rectAt(root(), "Title", {0, 50, 100, 20})->addComponent<Label>("one");
+    eng.runFrames(1);
+    const int drawn = device->framesBegun();
+    eng.runFrames(5);
+    EXPECT_EQ(device->framesBegun(), drawn) << "a still screen must not be drawn again";
+    EXPECT_EQ(renderer->stats().framesSkipped, 5u);
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"moved", [&] { img->gameObject()->transform().setAnchoredPosition({12, 10}); }},
+        {"recoloured", [&] { img->setColor({0, 1, 0, 1}); }},
+        {"new text of the same size (only the texture changes)", [&] { label->setText("two"); }},
+        {"hidden", [&] { img->gameObject()->setActive(false); }},
+        {"exposed", [&] { renderer->invalidate(); }},
+        {"clear colour", [&] { renderer->setClearColor({0.2f, 0.2f, 0.2f, 1}); }},
+    };
+    for (const Step& s : steps) {
+        const int before = device->framesBegun();
+        s.change();
+        eng.runFrames(3);
+        EXPECT_EQ(device->framesBegun(), before + 1) << s.what;
+    }
+    // Captures always draw, and do not disturb the still screen.
+    Bitmap shot;
+    const int before = device->framesBegun();
+    EXPECT_TRUE(renderer->screenshot(shot));
+    eng.runFrames(2);
+    EXPECT_EQ(device->framesBegun(), before + 1);
 }
 
 TEST(LabelRichText, ColourTagsBecomeSpans) {

@@ -1,8 +1,13 @@
-// The two minor event sinks the core sends doll-save and day events to, besides analytics:
-// the social SDK bridge and the attribution SDK. Both are inert on desktop.
+// The two minor event sinks the game sends to besides analytics: the social SDK bridge
+// (doll-save and day events) and the attribution SDK (doll-save events, and the revenue of
+// paid ad impressions from the ad policy). The service layer registers the real ones
+// (services/FacebookController, services/AttributionController); the inert stand-ins drop
+// everything.
 #pragma once
 
 #include <string>
+
+#include "platform/AttributionService.h"
 
 class ISocialEventSink {
 public:
@@ -15,6 +20,9 @@ public:
     virtual ~IAttributionSink() = default;
     // May throw; callers catch and ignore.
     virtual void TrackEvent(const std::string& name) = 0;
+    // A paid ad impression: revenue in currency units, extra pairs such as ("ad_type", format).
+    // May throw; callers catch and ignore.
+    virtual void TrackAdRevenue(const platform::AdRevenue& record) = 0;
 };
 
 class InertSocialEventSink : public ISocialEventSink {
@@ -25,4 +33,5 @@ public:
 class InertAttributionSink : public IAttributionSink {
 public:
     void TrackEvent(const std::string&) override {}
+    void TrackAdRevenue(const platform::AdRevenue&) override {}
 };

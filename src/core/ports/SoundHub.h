@@ -1,5 +1,6 @@
-// ISoundHub: the sound controller calls of the game core (settings switches, button click
-// sounds). The sound controller registers itself as the engine service ISoundHub.
+// ISoundHub: the sound controller calls of the game (settings switches, button click sounds,
+// effects by number). The sound controller registers itself as the engine service ISoundHub;
+// code outside src/ui plays its cues through soundHub(engine).PlaySound(n).
 #pragma once
 
 namespace engine {
@@ -11,6 +12,8 @@ public:
     virtual ~ISoundHub() = default;
     virtual void SettingSound(bool on) = 0;
     virtual void SettingMusic(bool on) = 0;
+    // Plays effect number `index` once (0 is the button click); unknown numbers play nothing.
+    virtual void PlaySound(int index) = 0;
     // Gives every button under root its click sound.
     virtual void AddSoundForButtons(engine::GameObject& root) = 0;
 };
@@ -19,5 +22,6 @@ class InertSoundHub : public ISoundHub {
 public:
     void SettingSound(bool) override {}
     void SettingMusic(bool) override {}
+    void PlaySound(int) override {}
     void AddSoundForButtons(engine::GameObject&) override {}
 };

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/InputEvent.h"
 #include "engine/PrefStore.h"
+#include "engine/driver/DriverDevices.h"
 
 namespace engine {
 
@@ -84,6 +85,8 @@ json Driver::handle(const json& r) {
         if (cmd == "prefs-keys") return json{{"ok", true}, {"keys", engine_.prefs().keys()}};
         if (cmd == "screenshot") return cmdScreenshot(r);
         if (cmd == "app") return cmdApp(r);
+        if (cmd == "sounds") return driverSounds(engine_, r);
+        if (cmd == "safe-area") return driverSafeArea(engine_, r);
     } catch (const std::exception& ex) {
         return fail(cmd + ": " + ex.what());
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -181,9 +182,41 @@ const DrawList& Renderer::buildFrame() {
     return list_;
 }
 
+bool Renderer::looksLikeLastPresented() const {
+    if (!presentedValid_) return false;
+    if (textures_.changeCount() != presentedTextureChanges_) return false;
+    if (device_->outputWidth() != presentedW_ || device_->outputHeight() != presentedH_) return false;
+    if (!(clear_ == presentedClear_)) return false;
+    const auto& v = list_.vertices();
+    const auto& b = list_.batches();
+    if (v.size() != presentedVertices_.size() || b.size() != presentedBatches_.size()) return false;
+    // Byte equality: the same vertices and batches over the same textures are the same pixels.
+    if (!v.empty() && std::memcmp(v.data(), presentedVertices_.data(), v.size() * sizeof(Vertex)) != 0) return false;
+    for (size_t i = 0; i < b.size(); ++i) {
+        const DrawBatch &x = b[i], &y = presentedBatches_[i];
+        if (x.texture != y.texture || !(x.clip == y.clip) || x.firstQuad != y.firstQuad || x.quadCount != y.quadCount)
+            return false;
+    }
+    return true;
+}
+
+void Renderer::rememberPresented() {
+    presentedVertices_ = list_.vertices();
+    presentedBatches_ = list_.batches();
+    presentedTextureChanges_ = textures_.changeCount();
+    presentedW_ = device_->outputWidth();
+    presentedH_ = device_->outputHeight();
+    presentedClear_ = clear_;
+    presentedValid_ = true;
+}
+
 void Renderer::renderFrame() {
     buildFrame();
     textures_.collectUnused();
+    if (skipUnchanged_ && looksLikeLastPresented()) {
+        ++stats_.framesSkipped;
+        return;
+    }
     if (!device_->beginFrame(FrameTarget{}, clear_)) {
         static bool logged = false;
         if (!logged) Log::error("render device could not begin a frame");
@@ -192,6 +225,8 @@ void Renderer::renderFrame() {
     }
     submit(list_);
     device_->endFrame();
+    ++stats_.framesPresented;
+    if (skipUnchanged_) rememberPresented();
     stats_.textureBytes = device_->textureBytes();
     stats_.peakTextureBytes = device_->peakTextureBytes();
 }

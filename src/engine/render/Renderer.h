@@ -29,6 +29,8 @@ struct RenderStats {
     size_t quads = 0;
     int canvases = 0;
     int graphics = 0;      // graphics that produced geometry
+    uint64_t framesPresented = 0;  // screen frames sent to the device
+    uint64_t framesSkipped = 0;    // screen frames that would have looked like the last one
     size_t textureBytes = 0, peakTextureBytes = 0;
 };
 
@@ -58,6 +60,13 @@ public:
     // Off: the Render phase draws nothing (a minimised window).
     bool enabled() const { return enabled_; }
     void setEnabled(bool on) { enabled_ = on; }
+    // On: a screen frame whose draw list and textures are exactly those of the last presented
+    // frame is not drawn again (the window keeps showing it), so a still screen costs almost
+    // nothing. Off by default; a window run turns it on. Captures and screenshots always draw.
+    bool skipUnchangedFrames() const { return skipUnchanged_; }
+    void setSkipUnchangedFrames(bool on) { skipUnchanged_ = on; }
+    // The next screen frame is drawn whatever it holds (the window was exposed or resized).
+    void invalidate() { presentedValid_ = false; }
     // On (default): Screen follows the device's output size every frame.
     void setTrackDeviceSize(bool on) { trackDeviceSize_ = on; }
 
@@ -75,6 +84,8 @@ private:
     void drawCanvas(DrawList& list, const Target& target, Canvas& canvas, const GameObject* start);
     void submit(const DrawList& list);
     void syncScreen();
+    bool looksLikeLastPresented() const;
+    void rememberPresented();
 
     Engine& engine_;
     std::shared_ptr<RenderDevice> device_;
@@ -85,6 +96,14 @@ private:
     Color clear_{0, 0, 0, 1};
     bool enabled_ = true;
     bool trackDeviceSize_ = true;
+    bool skipUnchanged_ = false;
+    // What the last presented screen frame was made of.
+    bool presentedValid_ = false;
+    std::vector<Vertex> presentedVertices_;
+    std::vector<DrawBatch> presentedBatches_;
+    uint64_t presentedTextureChanges_ = 0;
+    int presentedW_ = 0, presentedH_ = 0;
+    Color presentedClear_;
     struct Walk;
 };
 

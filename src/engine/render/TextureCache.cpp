@@ -28,7 +28,7 @@ void TextureCache::setAtlas(const SpriteAtlas* atlas) {
     // Pages belong to the atlas they came from.
     if (device_)
         for (auto& [i, p] : pages_)
-            if (p.id) device_->destroyTexture(p.id);
+            if (p.id) deviceDestroy(p.id);
     pages_.clear();
     atlas_ = atlas;
 }
@@ -36,10 +36,10 @@ void TextureCache::setAtlas(const SpriteAtlas* atlas) {
 void TextureCache::dropAll() {
     if (device_) {
         for (auto& [i, p] : pages_)
-            if (p.id) device_->destroyTexture(p.id);
+            if (p.id) deviceDestroy(p.id);
         for (auto& [k, t] : textures_)
-            if (t.id) device_->destroyTexture(t.id);
-        if (placeholder_) device_->destroyTexture(placeholder_);
+            if (t.id) deviceDestroy(t.id);
+        if (placeholder_) deviceDestroy(placeholder_);
     }
     pages_.clear();
     textures_.clear();
@@ -52,7 +52,7 @@ TextureId TextureCache::placeholder() {
     Bitmap b(n, n);
     for (int y = 0; y < n; ++y)
         for (int x = 0; x < n; ++x) b.setPixel(x, y, (((x / 4) + (y / 4)) & 1) ? 0x000000FFu : 0xFF00FFFFu);
-    placeholder_ = device_->createTexture(n, n, b.rgba.data());
+    placeholder_ = deviceCreate(n, n, b.rgba.data());
     return placeholder_;
 }
 
@@ -87,7 +87,7 @@ void TextureCache::upload(int page, const Decoded& d) {
         return;
     }
     if (!device_) return;
-    e.id = device_->createTexture(d.image.width, d.image.height, d.image.rgba.data());
+    e.id = deviceCreate(d.image.width, d.image.height, d.image.rgba.data());
     e.w = d.image.width;
     e.h = d.image.height;
     e.failed = e.id == 0;
@@ -233,15 +233,15 @@ TextureId TextureCache::texture(const TextureRef& tex) {
     const Bitmap& px = tex->pixels();
     // The address may be reused by a new Texture after the old one died.
     if (e.id && e.tex.expired()) {
-        device_->destroyTexture(e.id);
+        deviceDestroy(e.id);
         e = {};
     }
     if (!e.id) {
-        e.id = device_->createTexture(px.width, px.height, px.rgba.data());
+        e.id = deviceCreate(px.width, px.height, px.rgba.data());
         e.tex = tex;
         e.version = tex->version();
     } else if (e.version != tex->version()) {
-        device_->updateTexture(e.id, px.width, px.height, px.rgba.data());
+        deviceUpdate(e.id, px.width, px.height, px.rgba.data());
         e.version = tex->version();
     }
     return e.id;
@@ -253,7 +253,7 @@ void TextureCache::collectUnused() {
         for (auto it = pages_.begin(); it != pages_.end();) {
             // Failed pages stay too: a broken file is reported once, not every few seconds.
             if (it->second.id && frame_ - it->second.lastUsed > uint64_t(pageIdleFrames_)) {
-                if (device_) device_->destroyTexture(it->second.id);
+                if (device_) deviceDestroy(it->second.id);
                 it = pages_.erase(it);
             } else {
                 ++it;
@@ -262,12 +262,27 @@ void TextureCache::collectUnused() {
     }
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (it->second.tex.expired()) {
-            if (device_ && it->second.id) device_->destroyTexture(it->second.id);
+            if (device_ && it->second.id) deviceDestroy(it->second.id);
             it = textures_.erase(it);
         } else {
             ++it;
         }
     }
+}
+
+TextureId TextureCache::deviceCreate(int w, int h, const uint8_t* rgba) {
+    ++changes_;
+    return device_->createTexture(w, h, rgba);
+}
+
+void TextureCache::deviceUpdate(TextureId id, int w, int h, const uint8_t* rgba) {
+    ++changes_;
+    device_->updateTexture(id, w, h, rgba);
+}
+
+void TextureCache::deviceDestroy(TextureId id) {
+    ++changes_;
+    device_->destroyTexture(id);
 }
 
 }  // namespace engine

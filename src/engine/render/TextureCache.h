@@ -62,6 +62,9 @@ public:
     std::vector<int> loadedPages() const;
     // Bytes of the atlas pages on the device now.
     size_t pageBytes() const;
+    // Counts every texture created, updated or destroyed on the device: when it has not moved
+    // and the draw list is the same, the screen would look exactly as it did.
+    uint64_t changeCount() const { return changes_; }
     // Missing sprite names logged so far.
     const std::set<std::string, std::less<>>& missingSprites() const { return missing_; }
 
@@ -86,6 +89,9 @@ private:
         uint64_t version = 0;
     };
     void dropAll();
+    TextureId deviceCreate(int w, int h, const uint8_t* rgba);
+    void deviceUpdate(TextureId id, int w, int h, const uint8_t* rgba);
+    void deviceDestroy(TextureId id);
 
     RenderDevice* device_ = nullptr;
     const SpriteAtlas* atlas_ = nullptr;
@@ -95,6 +101,7 @@ private:
     TextureId placeholder_ = 0;
     Decoded scratch_;  // the buffer lazily loaded pages decode into, kept between pages
     uint64_t frame_ = 0;
+    uint64_t changes_ = 0;
     int pageIdleFrames_ = 300;  // about five seconds at 60 fps
 };
 

@@ -1,6 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/GameObject.h"
+#include "engine/ui/ClickSound.h"
 #include "engine/ui/HandleRemap.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ bool Button::hasHandler(std::string_view handler) const {
 
 void Button::press() {
     if (!isInteractable()) return;
-    if (clickSound) clickSound();
+    playClickSound(engine(), clickSound);
     Handle<Button> self(this);
     invokeAll(persistentCalls, *gameObject());
     if (self) onClick.invoke();

@@ -1,7 +1,8 @@
 // Button: fires onClick when tapped while interactable. Listeners come from code
 // (onClick.addListener, a token to remove) and from the layout ("Type.Method" persistent calls,
 // run first). The automation driver finds buttons by those handler names (hasHandler).
-// clickSound, when set by the game's sound controller, plays on every accepted click.
+// clickSound, when set by the game's sound controller, plays on every accepted click; without it
+// the engine's ClickSound service plays (ui/ClickSound.h).
 #pragma once
 
 #include <functional>

@@ -1,5 +1,7 @@
 #include "engine/ui/Toggle.h"
 
+#include "engine/ui/ClickSound.h"
+
 #include <algorithm>
 
 #include "engine/GameObject.h"
@@ -70,7 +72,7 @@ void Toggle::setIsOn(bool on, bool notify) {
 
 void Toggle::onPointerClick(PointerEventData&) {
     if (!isInteractable()) return;
-    if (clickSound) clickSound();
+    playClickSound(engine(), clickSound);
     setIsOn(!isOn_);
 }
 

@@ -52,7 +52,11 @@ std::unique_ptr<SdlRenderDevice> createWindowDevice(int w, int h, const char* ti
         Log::errorf("window: cannot create a ", w, "x", h, " window: ", SDL_GetError());
         return nullptr;
     }
-    d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    // Vsync where the display has it: presenting waits for the screen instead of spinning.
+    d->renderer_ = SDL_CreateRenderer(d->window_, -1,
+                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    if (!d->renderer_)
+        d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!d->renderer_) {
         Log::warningf("window: no accelerated renderer (", SDL_GetError(), "), using software");
         d->renderer_ = SDL_CreateRenderer(d->window_, -1, SDL_RENDERER_SOFTWARE);
