@@ -18,19 +18,19 @@ void MainButtonBridge::OpenHalloween() {
     if (auto* h = hub()) h->OnShowHalloween();
 }
 void MainButtonBridge::OpenQuest() {
-    if (auto* h = hub()) MainPopupBridge::Open(h->popupCacheQuest);
+    if (auto* h = hub()) h->ShowPopup("PopupQuest");
 }
 void MainButtonBridge::OpenStore() {
-    if (auto* h = hub()) MainPopupBridge::Open(h->popupCacheStore);
+    if (auto* h = hub()) h->ShowPopup("PopupStore");
 }
 void MainButtonBridge::OpenSignin() {
-    if (auto* h = hub()) MainPopupBridge::Open(h->popupCacheDaily);
+    if (auto* h = hub()) h->ShowPopup("PopupDaily");
 }
 void MainButtonBridge::OpenSpin() {
-    if (auto* h = hub()) MainPopupBridge::Open(h->popupCacheSpin);
+    if (auto* h = hub()) h->ShowPopup("PopupSpin");
 }
 void MainButtonBridge::OpenReward() {
-    if (auto* h = hub()) MainPopupBridge::Open(h->popupCacheFreeGift);
+    if (auto* h = hub()) h->ShowPopup("PopupFreeGift");
 }
 void MainButtonBridge::OpenGallery() {
     if (auto* h = hub()) h->ShowGallery(UserData::hasNewImageData());
