@@ -447,6 +447,7 @@ void BattleController::ShowHomeButton() {
 }
 
 void BattleController::OnHomeTapped() {
+    if (leaving_) return;
     if (auto* fb = analytics(engine())) fb->LogEvent("level_end_home_tapped");
     BackToHome();
 }
@@ -522,4 +523,15 @@ PD_REGISTER_COMPONENT(BattleController) {
         .custom("actionPreview",
                 [](BattleController& b, const nlohmann::json& v, const engine::BindContext& ctx) {
                     return engine::readPersistentCalls(v, b.actionPreview, ctx);
+                },
+                [](const BattleController& b, const engine::SaveContext& s) {
+                    return engine::writePersistentCalls(b.actionPreview, s);
+                })
+        .handler("OnPreviewTapped", &BattleController::OnPreviewTapped)
+        .handler("OnCancelPreviewTapped", &BattleController::OnCancelPreviewTapped)
+        .handler("ShowPreviewView", &BattleController::ShowPreviewView)
+        .handler("OnSubmitLookTapped", &BattleController::OnSubmitLookTapped)
+        .handler("OnHomeTapped", &BattleController::OnHomeTapped)
+        .handler("OnHairSwatchTapped", &BattleController::OnHairSwatchTapped)
+        .handler("BackToHome", &BattleController::BackToHome);
 }

@@ -58,8 +58,8 @@ std::vector<int> EnemyOutfit(const std::vector<int>& player, const std::vector<i
     for (int c = 0; c < kCategories; ++c) {
         const int n = c < int(spriteCounts.size()) ? spriteCounts[size_t(c)] : 0;
         bool wears;
-        if (c == int(T::shoe))
-            wears = true;
+        if (c == int(T::shoe) || c == int(T::fhair) || c == int(T::eye) || c == int(T::eyebrown) || c == int(T::mouth))
+            wears = true;  // shoes always; a face always has its hair, eyes, brows and mouth
         else if (c == int(T::insideshirt) || c == int(T::pant))
             wears = p(c) > 0;
         else

@@ -41,7 +41,7 @@ int DrawThemeIndex(engine::Random& random);
 const std::vector<int>& ListDecoreExpanded();
 
 // The opponent's look: it wears something where the player does (drawn at random from items
-// 1..n-1), always shoes, and the player's skin. A winning opponent may add accessories the
+// 1..n-1), always shoes, front hair, eyes, eyebrows and a mouth, and the player's skin. A winning opponent may add accessories the
 // player lacks; a losing one may drop the accessories the player wears. `player` is the
 // player's worn list (21 ids, -1 = nothing) and `spriteCounts[c]` the number of sprites of
 // category c. A category with fewer than two sprites keeps its value (0, or the copied skin).
