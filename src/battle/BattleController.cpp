@@ -1,5 +1,6 @@
 #include "battle/BattleController.h"
 
+#include "ads/IAdController.h"
 #include <algorithm>
 
 #include "battle/BattleMatch.h"
@@ -30,7 +31,6 @@
 #include "engine/ui/Button.h"
 #include "services/FirebaseEventController.h"
 #include "ui/CachePopup.h"
-#include "ui/GameAdPolicy.h"
 #include "ui/MainPopupBridge.h"
 
 using namespace engine;
@@ -460,7 +460,7 @@ void BattleController::BackToHome() {
         gm->ShowLoadingPopup(1, [gm] { gm->engine().loadScene(ScreenType::main); }, 0.2f);
     else
         engine().loadScene(ScreenType::main);
-    gameAds(engine()).ShowInter("battle_back");
+    adController(engine()).ShowInter("battle_back");
 }
 
 void BattleController::OpenChestRoom() { MainPopupBridge::Open(goPopupChestRoom); }

@@ -1,5 +1,6 @@
 #include "battle/PopupChest.h"
 
+#include "ads/IAdController.h"
 #include "battle/BattleController.h"
 #include "battle/BattleSound.h"
 #include "battle/ChestRewards.h"
@@ -12,7 +13,6 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "ui/AnimationPopup.h"
-#include "ui/GameAdPolicy.h"
 
 using namespace engine;
 
@@ -177,7 +177,7 @@ void PopupChest::OnGetX2() {
     battle::PlaySound(engine(), battle::sound::click);
     Handle<PopupChest> self(this);
     const int pay = x2Reward_;
-    gameAds(engine()).ShowVideo("popup_end_level", "get_x2", [self, pay] {
+    adController(engine()).ShowVideo("popup_end_level", "get_x2", [self, pay] {
         if (!self || self->x2Paid_) return;
         self->x2Paid_ = true;
         UserData::setCoin(UserData::coin() + pay);

@@ -10,7 +10,7 @@
 #include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "services/FirebaseEventController.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 
 namespace {
 bool noNoneButton(int c) { return c == 0 || c == 1 || c == 3 || c == 4 || c == 5; }
@@ -153,7 +153,7 @@ void ItemButton::OnAdTapped() {
             return;
         }
     }
-    gameAds(engine()).ShowVideo("character_item_unlock", "item_" + name, [self, name] {
+    adController(engine()).ShowVideo("character_item_unlock", "item_" + name, [self, name] {
         if (!self) return;
         UserData::SetCharacterItemUnlock(self->decoreId, self->decoreItemIndex, true, false);
         if (auto* gm = GameManagerData::instance()) {
@@ -201,7 +201,7 @@ void ItemButton::OnBattleUnlock(IBattleScene& battle, const std::string& name) {
     battle.ShowUnlockItem(
         [self, name, unlock] {
             if (!self) return;
-            gameAds(self->engine()).ShowVideo("character_item_unlock", "item_" + name, [unlock] {
+            adController(self->engine()).ShowVideo("character_item_unlock", "item_" + name, [unlock] {
                 UserData::setQuestCountAds(UserData::questCountAds() + 1);
                 unlock("ad");
             });

@@ -13,19 +13,26 @@
 #include "engine/render/Label.h"
 #include "home/HomeFixture.h"
 #include "ui/CachePopup.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 
-class InstantVideo : public IGameAdPolicy {
+class InstantVideo : public IAdController {
 public:
-    void ShowVideo(const std::string& placement, const std::string& rewardType, std::function<void()> rewarded) override {
+    void ShowVideo(const std::string& placement, const std::string& rewardType, std::function<void()> rewarded,
+                   std::function<void(bool)> closed) override {
         asked.push_back(placement + " " + rewardType);
         if (grant && rewarded) rewarded();
+        if (closed) closed(grant);
     }
     bool IsInterAvailable() override { return false; }
     void ShowInter(const std::string& placement, std::function<void()> closeAction) override {
         inters.push_back(placement);
         if (closeAction) closeAction();
     }
+    void HideBanner() override {}
+    void ShowBanner(BannerPosition) override {}
+    bool IsAppOpenAvailable() override { return false; }
+    void ShowAppOpenAd() override {}
+    void SkipOpenAd() override {}
     bool grant = true;
     std::vector<std::string> asked, inters;
 };
@@ -35,13 +42,15 @@ protected:
     void SetUp() override {
         HomeFixture::SetUp();
         video = std::make_shared<InstantVideo>();
-        eng->setService<IGameAdPolicy>(video);
+        eng->setService<IAdController>(video);
     }
     BattleController* openBattle() {
         if (!GameManagerData::instance()) {
             // The game starts and shows the home screen first.
             eng->loadSceneNow(0);
             for (int i = 0; i < 60 * 10 && eng->activeSceneIndex() != 3; ++i) eng->runFrames(1);
+            // After the services started the game's ad policy: the stand-in takes its place.
+            eng->setService<IAdController>(video);
         }
         eng->loadSceneNow(4);
         eng->runFrames(3);
