@@ -1,5 +1,6 @@
 #include "game/GameModule.h"
 
+#include "ads/AdsModule.h"
 #include "core/CoreModule.h"
 #include "core/GameManagerData.h"
 #include "decoration/DecoreSceneBuilder.h"
@@ -13,7 +14,6 @@
 #include "platform_api/DataFolder.h"
 #include "platform/UrlOpener.h"
 #include "services/ServicesModule.h"
-#include "ui/DevAdPolicy.h"
 #include "ui/GameScreens.h"
 #include "ui/sound/SoundController.h"
 
@@ -25,7 +25,6 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
     registerCore(engine);
     // Every game component registered itself (PD_REGISTER_COMPONENT in its own .cpp).
     engine::addRegisteredComponents(*engine.service<engine::ComponentRegistry>());
-    installDevAdPolicy(engine);
     // Decoration scene: the share sheet (the system opener on the desktop) and the cache folder
     // that shared pictures go to.
     if (!engine.service<DecorePaths>())
@@ -49,6 +48,8 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
                 if (gm && !gm->gameObject()->find("PopupHub")) buildPopupHub(e, gm->gameObject());
                 // Every effect and the music play through the one sound controller.
                 createSoundController(e);
+                // The ad policy and the consent flow (the ads wait for the consent status).
+                startAds(e);
             }
             if (i == 1) {
                 // The doll maker is a layout file; its controllers generate the catalogue pages.
