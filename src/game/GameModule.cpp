@@ -13,6 +13,7 @@
 #include "engine/layout/RegisterComponent.h"
 #include "platform_api/DataFolder.h"
 #include "platform/UrlOpener.h"
+#include "rewards/RewardsModule.h"
 #include "services/ServicesModule.h"
 #include "ui/GameScreens.h"
 #include "ui/sound/SoundController.h"
@@ -45,7 +46,8 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
             if (i == 0) {
                 // The game manager lives from the first scene on; the popup hub lives under it.
                 auto* gm = createCorePersistentObjects(e);
-                if (gm && !gm->gameObject()->find("PopupHub")) buildPopupHub(e, gm->gameObject());
+                if (gm && !gm->gameObject()->find("PopupHub"))
+                    if (auto* hub = buildPopupHub(e, gm->gameObject())) rewards::attachRewardHub(e, *gm, *hub);
                 // Every effect and the music play through the one sound controller.
                 createSoundController(e);
                 // The ad policy and the consent flow (the ads wait for the consent status).
