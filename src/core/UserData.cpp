@@ -114,6 +114,7 @@ void UserData::setSpinTicket(int v) {
 int UserData::currentKey() { return getInt(keyCurrentKey, 0, 0, DollConst::MAX_KEYS_COUNT); }
 void UserData::setCurrentKey(int v) { setInt(keyCurrentKey, Saturating::clamp(v, 0, DollConst::MAX_KEYS_COUNT)); }
 RANGED_PROP(randomFreeCount, setRandomFreeCount, keyRandomFreeCount, 3, 0, Saturating::kMax)
+STRING_PROP(recentHairColors, setRecentHairColors, keyRecentHairColors, "")
 STRING_PROP(username, setUsername, keyUsername, kFallbackUsername)
 INT_PROP(selectedAvatar, setSelectedAvatar, keySelectedAvatar, 0)
 INT_PROP(selectedAvatarBackground, setSelectedAvatarBackground, keySelectedAvatarBackground, 0)
