@@ -121,7 +121,8 @@ RANGED_PROP(totalWins, setTotalWins, keyTotalWins, 0, 0, Saturating::kMax)
 RANGED_PROP(highestScore, setHighestScore, keyHighScore, 0, 0, Saturating::kMax)
 RANGED_PROP(campaignStartBattleCount, setCampaignStartBattleCount, keyCampaignStartBattleCount, 1, 0, Saturating::kMax)
 int UserData::currentTutorial() {
-    return getInt(keynameCurrentTutorialIndex, DollConst::TUTORIAL_COMPLETED, 0, DollConst::TUTORIAL_COMPLETED);
+    // -1 is "first play not started" (TutorialProgress::NOT_STARTED).
+    return getInt(keynameCurrentTutorialIndex, DollConst::TUTORIAL_COMPLETED, -1, DollConst::TUTORIAL_COMPLETED);
 }
 void UserData::setCurrentTutorial(int v) {
     setInt(keynameCurrentTutorialIndex, v);
