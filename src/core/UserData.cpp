@@ -110,7 +110,9 @@ void UserData::setSpinTicket(int v) {
     setInt(keySpinTicket, v);
     hooks().spinTicketChanged.emit();
 }
-RANGED_PROP(currentKey, setCurrentKey, keyCurrentKey, 0, 0, Saturating::kMax)
+// Chest keys: the chest room opens at three and holds no more, so a fourth key is not kept.
+int UserData::currentKey() { return getInt(keyCurrentKey, 0, 0, DollConst::MAX_KEYS_COUNT); }
+void UserData::setCurrentKey(int v) { setInt(keyCurrentKey, Saturating::clamp(v, 0, DollConst::MAX_KEYS_COUNT)); }
 RANGED_PROP(randomFreeCount, setRandomFreeCount, keyRandomFreeCount, 3, 0, Saturating::kMax)
 STRING_PROP(recentHairColors, setRecentHairColors, keyRecentHairColors, "")
 STRING_PROP(username, setUsername, keyUsername, kFallbackUsername)
