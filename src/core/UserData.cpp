@@ -110,8 +110,11 @@ void UserData::setSpinTicket(int v) {
     setInt(keySpinTicket, v);
     hooks().spinTicketChanged.emit();
 }
-RANGED_PROP(currentKey, setCurrentKey, keyCurrentKey, 0, 0, Saturating::kMax)
+// Chest keys: the chest room opens at three and holds no more, so a fourth key is not kept.
+int UserData::currentKey() { return getInt(keyCurrentKey, 0, 0, DollConst::MAX_KEYS_COUNT); }
+void UserData::setCurrentKey(int v) { setInt(keyCurrentKey, Saturating::clamp(v, 0, DollConst::MAX_KEYS_COUNT)); }
 RANGED_PROP(randomFreeCount, setRandomFreeCount, keyRandomFreeCount, 3, 0, Saturating::kMax)
+STRING_PROP(recentHairColors, setRecentHairColors, keyRecentHairColors, "")
 STRING_PROP(username, setUsername, keyUsername, kFallbackUsername)
 INT_PROP(selectedAvatar, setSelectedAvatar, keySelectedAvatar, 0)
 INT_PROP(selectedAvatarBackground, setSelectedAvatarBackground, keySelectedAvatarBackground, 0)
@@ -120,7 +123,8 @@ RANGED_PROP(totalWins, setTotalWins, keyTotalWins, 0, 0, Saturating::kMax)
 RANGED_PROP(highestScore, setHighestScore, keyHighScore, 0, 0, Saturating::kMax)
 RANGED_PROP(campaignStartBattleCount, setCampaignStartBattleCount, keyCampaignStartBattleCount, 1, 0, Saturating::kMax)
 int UserData::currentTutorial() {
-    return getInt(keynameCurrentTutorialIndex, DollConst::TUTORIAL_COMPLETED, 0, DollConst::TUTORIAL_COMPLETED);
+    // -1 is "first play not started" (TutorialProgress::NOT_STARTED).
+    return getInt(keynameCurrentTutorialIndex, DollConst::TUTORIAL_COMPLETED, -1, DollConst::TUTORIAL_COMPLETED);
 }
 void UserData::setCurrentTutorial(int v) {
     setInt(keynameCurrentTutorialIndex, v);
@@ -258,6 +262,8 @@ int UserData::IncreaseAdCountWardrobe(int id) {
 }
 void UserData::UnlockPremiumCharacter(int id) {
     store().setInt(keyAdCountWardrobe + std::to_string(id), kWardrobeAdsToUnlock);
+    // Stored as obtained too: a seasonal look needs more videos than the count written above.
+    SetPremiumUnlocked(id);
     // The obtained flag too: a look that needs more videos than the usual count (the seasonal
     // ones) would otherwise stay closed after being granted.
     SetPremiumUnlocked(id);

@@ -1,13 +1,18 @@
 #include "game/GameModule.h"
 
 #include "ads/AdsModule.h"
+#include "battle/BattleModule.h"
 #include "core/CoreModule.h"
+#include "core/DataKeyname.h"
 #include "core/GameManagerData.h"
+#include "core/TutorialProgress.h"
+#include "core/UserData.h"
 #include "decoration/DecoreSceneBuilder.h"
 #include "decoration/DecoreSceneController.h"
 #include "decoration/ShareSheet.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PrefStore.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/RegisterComponent.h"
@@ -16,16 +21,21 @@
 #include "rewards/RewardsModule.h"
 #include "services/ServicesModule.h"
 #include "ui/GameScreens.h"
+#include "ui/adapt/TabletLayout.h"
+#include "ui/adapt/UIContainer.h"
 #include "ui/sound/SoundController.h"
 
 namespace game {
 
-void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
+void registerGame(engine::Engine& engine, const GameOptions& options) {
     if (!engine.service<engine::ComponentRegistry>()) engine.setService(std::make_shared<engine::ComponentRegistry>());
     registerServices(engine);
     registerCore(engine);
+    if (options.skipTutorial && !UserData::store().hasKey(DataKeyname::keynameCurrentTutorialIndex))
+        TutorialProgress::Set(TutorialProgress::COMPLETED);
     // Every game component registered itself (PD_REGISTER_COMPONENT in its own .cpp).
     engine::addRegisteredComponents(*engine.service<engine::ComponentRegistry>());
+    registerBattle(engine);
     // Decoration scene: the share sheet (the system opener on the desktop) and the cache folder
     // that shared pictures go to.
     if (!engine.service<DecorePaths>())
@@ -48,6 +58,9 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
                 auto* gm = createCorePersistentObjects(e);
                 if (gm && !gm->gameObject()->find("PopupHub"))
                     if (auto* hub = buildPopupHub(e, gm->gameObject())) rewards::attachRewardHub(e, *gm, *hub);
+                // Screen parts that make room for the banner follow the strip.
+                if (gm && !gm->onBannerPositionChanged)
+                    gm->onBannerPositionChanged = [&e] { UIContainer::UpdateAll(e); };
                 // Every effect and the music play through the one sound controller.
                 createSoundController(e);
                 // The ad policy and the consent flow (the ads wait for the consent status).
@@ -64,9 +77,13 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
                 if (!DecoreSceneBuilder::Build(e))
                     engine::Log::error("decoration scene: layout Scenes/Decore could not be built");
             }
+            if (i == 4) {
+                // The battle is the doll maker screen in battle mode plus its controller.
+                buildBattleScene(e);
+            }
             if (i == 3) {
                 // The main menu is a layout file; its errors are logged with file and path.
-                const engine::LayoutResult menu = engine::loadLayout(e, "Scenes/Main");
+                const engine::LayoutResult menu = engine::loadLayout(e, TabletLayout::Choose(e.resources(), "Scenes/Main"));
                 if (!menu.root) engine::Log::error("main menu: layout Scenes/Main could not be built");
             }
         });

@@ -6,7 +6,8 @@
 ui/panel/*, ui/button/* (9-slice: uniform rounded corners, borders in bake.json),
 ui/tab/<category>, ui/icon/*, ui/avatar/avatar_NN, ui/frame/frame_NN,
 ui/loading/loading_NN (1080 x 1920), ui/result/win|lose, ui/dance/dance_NN,
-ui/countdown/count_1..3.
+ui/countdown/count_1..3, ui/picker/hue_bar, ui/picker/ramp (colour picker tracks), ui/picker/swatch (a white colour dot
+to tint), ui/tutorial/hole (the hint's window) and ui/tutorial/pointer.
 """
 import math
 import os
@@ -105,6 +106,19 @@ def _home(d):
 def _undo(d):
     d.add(path("M40 52 H80 a26 26 0 0 1 0 52 H52", stroke=INK, sw=12))
     d.add(polygon([(16, 52), (46, 28), (46, 76)], fill=INK))
+
+
+@icon("redo")
+def _redo(d):
+    d.add(path("M88 52 H48 a26 26 0 0 0 0 52 H76", stroke=INK, sw=12))
+    d.add(polygon([(112, 52), (82, 28), (82, 76)], fill=INK))
+
+
+@icon("lock_open")
+def _lock_open(d):
+    d.add(path("M40 58 V42 a24 24 0 0 1 46 -8", stroke="#8a8aa0", sw=12))
+    glossy_rect(d, 24, 56, 80, 60, "#c8c0d4", 12)
+    d.add(circle(64, 82, 8, "#6a6a80")); d.add(rect(60, 84, 8, 18, "#6a6a80"))
 
 
 @icon("random")
@@ -418,8 +432,23 @@ def countdown(d, n):
     d.add(path(DIGITS[n], stroke="#ffffff", sw=16))
 
 
+def tutorial_hole(d):
+    # Dark everywhere but a round window (the target shows through), with a bright rim.
+    d.add(path("M0 0 H256 V256 H0 Z M128 20 A108 108 0 1 0 128 236 A108 108 0 1 0 128 20 Z", fill="#000000",
+               fill_rule="evenodd"))
+    d.add(circle(128, 128, 110, "none", stroke="#ffffff", sw=6, op=0.85))
+
+
+def tutorial_pointer(d):
+    # An arrow pointing down at the target.
+    d.add(path("M44 8 H84 V62 H110 L64 120 L18 62 H44 Z", fill="#ffffff", stroke=P["rose"], sw=8))
+    d.add(path("M54 18 H74 V70 H90 L64 104", stroke="#ffd1e8", sw=6))
+
+
 def build():
     out = []
+    out.append(save("ui/tutorial/hole", tutorial_hole, 256, 256))
+    out.append(save("ui/tutorial/pointer", tutorial_pointer))
     for nm, c in BUTTONS.items():
         out.append(save("ui/button/button_" + nm, lambda d, c=c: glossy_rect(d, 4, 4, 192, 88, c, 32), 200, 96))
     out.append(save("ui/button/button_round", lambda d: glossy_rect(d, 4, 4, 120, 120, "#4a9ae0", 60), 128, 128))
@@ -435,6 +464,14 @@ def build():
     out.append(save("ui/panel/bar_back", lambda d: d.add(rect(2, 2, 252, 44, "#e8e0ee", rx=22, stroke="#c8b8d8",
                                                                 sw=4)), 256, 48))
     out.append(save("ui/panel/bar_fill", lambda d: glossy_rect(d, 2, 2, 252, 44, "#4cc07a", 22, 3), 256, 48))
+    hue = [(i / 6, "#" + "".join("%02x" % v for v in c), 1) for i, c in
+           enumerate([(255, 0, 0), (255, 255, 0), (0, 255, 0), (0, 255, 255), (0, 0, 255), (255, 0, 255), (255, 0, 0)])]
+    out.append(save("ui/picker/hue_bar", lambda d: d.add(rect(2, 2, 252, 44, d.linear(hue, x1=2, y1=0, x2=254, y2=0, units="userSpaceOnUse"),
+                                                                rx=22, stroke="#c8b8d8", sw=4)), 256, 48))
+    out.append(save("ui/picker/ramp", lambda d: d.add(rect(2, 2, 252, 44, d.linear(
+        [(0, "#ffffff", 0), (1, "#ffffff", 1)], x1=2, y1=0, x2=254, y2=0, units="userSpaceOnUse"), rx=22)), 256, 48))
+    out.append(save("ui/picker/swatch", lambda d: (d.add(circle(64, 64, 58, "#ffffff", stroke="#c8b8d8", sw=6)),
+                                                     d.add(ellipse(50, 40, 24, 12, "#ffffff", op=0.6))), 128, 128))
     out.append(save("ui/tab/tab_back", lambda d: glossy_rect(d, 4, 4, 120, 120, "#f4eef8", 24, 4), 128, 128))
     out.append(save("ui/tab/tab_selected", lambda d: glossy_rect(d, 4, 4, 120, 120, "#ffd1e8", 24, 5), 128, 128))
     for nm, fn in ICONS.items():
