@@ -11,7 +11,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/RegisterComponent.h"
 #include "platform_api/DataFolder.h"
-#include "platform/UrlOpener.h"
+#include "platform_api/UrlOpener.h"
 #include "services/ServicesModule.h"
 #include "ui/DevAdPolicy.h"
 #include "ui/GameScreens.h"

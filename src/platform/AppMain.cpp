@@ -20,7 +20,7 @@
 #include "platform/Allocator.h"
 #include "platform/AppDisplay.h"
 #include "platform/DataFolder.h"
-#include "platform/LocalClock.h"
+#include "platform_api/LocalClock.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopUrlOpener.h"
 #include "platform/desktop/JsonlAnalyticsService.h"

@@ -7,7 +7,7 @@
 #include "core/DataKeyname.h"
 #include "core/ports/DecoreScene.h"
 #include "engine/GameObject.h"
-#include "platform/AndroidRuntime.h"
+#include "platform_api/AndroidRuntime.h"
 
 using namespace DataKeyname;
 
