@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "core/GameManagerData.h"
+#include "core/SavingNotice.h"
 #include "core/UserData.h"
-#include "core/ports/AdPolicy.h"
 #include "core/ports/EventSinks.h"
 #include "core/ports/RemoteConfig.h"
 #include "core/ports/SoundHub.h"
@@ -55,7 +55,6 @@ CoreOptions& options() {
 void registerCore(engine::Engine& engine, const CoreOptions& opts) {
     options() = opts;
     UserData::setStore(nullptr);  // the engine's preferences
-    standIn<IAdPolicy, InertAdPolicy>(engine);
     standIn<IRemoteConfig, LocalRemoteConfig>(engine);
     standIn<ISoundHub, InertSoundHub>(engine);
     standIn<ISocialEventSink, InertSocialEventSink>(engine);
@@ -72,6 +71,8 @@ GameManagerData* createCorePersistentObjects(engine::Engine& engine) {
     const CoreOptions& o = options();
     auto holder = engine.createDetached("GameManager");
     auto* gm = holder->addComponent<GameManagerData>();
+    // Tells the player when progress is not being saved, and keeps the store retrying.
+    holder->addComponent<SavingNotice>();
     if (auto* r = &engine.resources(); r) {
         if (r->resolve(o.tipsResource, {".txt"}))
             if (auto text = r->loadText(o.tipsResource)) gm->textListTips = *text;

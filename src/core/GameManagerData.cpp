@@ -9,7 +9,7 @@
 #include "core/Saturating.h"
 #include "core/ScreenType.h"
 #include "core/UserData.h"
-#include "core/ports/AdPolicy.h"
+#include "ads/IAdController.h"
 #include "core/ports/DecoreScene.h"
 #include "core/ports/DollImageView.h"
 #include "core/ports/EventSinks.h"
@@ -45,7 +45,7 @@ GameManagerData::~GameManagerData() {
 
 GameManagerData* GameManagerData::instance() { return g_instance; }
 
-IAdPolicy* GameManagerData::ads() const { return engine().service<IAdPolicy>(); }
+IAdController* GameManagerData::ads() const { return engine().service<IAdController>(); }
 FirebaseEventController* GameManagerData::analytics() const { return engine().service<FirebaseEventController>(); }
 
 // --- creation and lifecycle -------------------------------------------------------
@@ -151,7 +151,7 @@ void GameManagerData::LoadingGame() {
             if (auto* fb = analytics()) fb->LogEvent("loading_end", "loading_time", static_cast<int>(engine().time().time()));
             if (auto* a = ads(); a && a->IsAppOpenAvailable()) a->ShowAppOpenAd();
             invoke("ShowBannerOnStart", 2, [this] {
-                if (auto* a = ads()) a->ShowBanner(UserData::collapsible_banner());
+                if (auto* a = ads()) a->ShowBanner(UserData::collapsible_banner() ? BannerPosition::BOTTOM : BannerPosition::TOP);
             });
         },
         0.8f);
@@ -230,13 +230,16 @@ void GameManagerData::ShowLoadingPopup(float duration, std::function<void()> exe
 // --- rewards, items, tutorial -------------------------------------------------------
 
 void GameManagerData::OnCoinReward(int value) {
+    // A reward that arrives while the popup is still open is added to the amount it shows, so
+    // no coins are ever lost and the popup tells the whole sum.
     auto* popup = objPopupCoinReward.get();
-    if (popup && popup->activeSelf()) return;  // the reward is dropped, as on screen
     if (popup) {
-        popup->setActive(true);
+        const bool open = popup->activeSelf();
+        shownCoinReward_ = open ? shownCoinReward_ + value : value;
+        if (!open) popup->setActive(true);
         if (!txtCoinRewardValue_ && ViewBridge::instance().findCoinRewardLabel)
             txtCoinRewardValue_ = ViewBridge::instance().findCoinRewardLabel(popup);
-        ViewBridge::instance().text(txtCoinRewardValue_.get(), std::to_string(value));
+        ViewBridge::instance().text(txtCoinRewardValue_.get(), std::to_string(shownCoinReward_));
     }
     UserData::setCoin(Saturating::clamp(Saturating::add(UserData::coin(), value), 0, Saturating::kMax));
 }

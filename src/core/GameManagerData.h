@@ -23,7 +23,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
-class IAdPolicy;
+class IAdController;
 class FirebaseEventController;
 
 class GameManagerData : public engine::Component {
@@ -152,7 +152,7 @@ private:
     void StorePlaytime();
     void DecorateLoading();
     void CleanMemory();
-    IAdPolicy* ads() const;
+    IAdController* ads() const;
     FirebaseEventController* analytics() const;
 
     UserDollData m_userData;
@@ -168,6 +168,7 @@ private:
     bool showPopupDaily_ = false;
     std::optional<ItemInfo> rewardedItem_;
     engine::Handle<engine::GameObject> txtCoinRewardValue_;
+    int shownCoinReward_ = 0;  // the amount the open coin reward popup shows
     bool isSmallScreen_ = false;
     bool isDuplicate_ = false;
     int memoryCleanups_ = 0;

@@ -1,5 +1,6 @@
 #include "game/GameModule.h"
 
+#include "ads/AdsModule.h"
 #include "core/CoreModule.h"
 #include "core/GameManagerData.h"
 #include "decoration/DecoreSceneBuilder.h"
@@ -12,8 +13,8 @@
 #include "engine/layout/RegisterComponent.h"
 #include "platform_api/DataFolder.h"
 #include "platform_api/UrlOpener.h"
+#include "rewards/RewardsModule.h"
 #include "services/ServicesModule.h"
-#include "ui/DevAdPolicy.h"
 #include "ui/GameScreens.h"
 #include "ui/sound/SoundController.h"
 
@@ -25,7 +26,6 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
     registerCore(engine);
     // Every game component registered itself (PD_REGISTER_COMPONENT in its own .cpp).
     engine::addRegisteredComponents(*engine.service<engine::ComponentRegistry>());
-    installDevAdPolicy(engine);
     // Decoration scene: the share sheet (the system opener on the desktop) and the cache folder
     // that shared pictures go to.
     if (!engine.service<DecorePaths>())
@@ -46,9 +46,12 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
             if (i == 0) {
                 // The game manager lives from the first scene on; the popup hub lives under it.
                 auto* gm = createCorePersistentObjects(e);
-                if (gm && !gm->gameObject()->find("PopupHub")) buildPopupHub(e, gm->gameObject());
+                if (gm && !gm->gameObject()->find("PopupHub"))
+                    if (auto* hub = buildPopupHub(e, gm->gameObject())) rewards::attachRewardHub(e, *gm, *hub);
                 // Every effect and the music play through the one sound controller.
                 createSoundController(e);
+                // The ad policy and the consent flow (the ads wait for the consent status).
+                startAds(e);
             }
             if (i == 1) {
                 // The doll maker is a layout file; its controllers generate the catalogue pages.
