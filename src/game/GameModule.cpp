@@ -1,6 +1,7 @@
 #include "game/GameModule.h"
 
 #include "ads/AdsModule.h"
+#include "battle/BattleModule.h"
 #include "core/CoreModule.h"
 #include "core/GameManagerData.h"
 #include "decoration/DecoreSceneBuilder.h"
@@ -26,6 +27,7 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
     registerCore(engine);
     // Every game component registered itself (PD_REGISTER_COMPONENT in its own .cpp).
     engine::addRegisteredComponents(*engine.service<engine::ComponentRegistry>());
+    registerBattle(engine);
     // Decoration scene: the share sheet (the system opener on the desktop) and the cache folder
     // that shared pictures go to.
     if (!engine.service<DecorePaths>())
@@ -63,6 +65,10 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
                 // saved data add; layout errors are logged with file and path.
                 if (!DecoreSceneBuilder::Build(e))
                     engine::Log::error("decoration scene: layout Scenes/Decore could not be built");
+            }
+            if (i == 4) {
+                // The battle is the doll maker screen in battle mode plus its controller.
+                buildBattleScene(e);
             }
             if (i == 3) {
                 // The main menu is a layout file; its errors are logged with file and path.

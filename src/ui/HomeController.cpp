@@ -1,5 +1,6 @@
 #include "ui/HomeController.h"
 
+#include "battle/BattleEntry.h"
 #include "core/DollDecoreData.h"
 #include "core/GameManagerData.h"
 #include "core/TutorialProgress.h"
@@ -110,7 +111,7 @@ void HomeController::OnBattleTapped() {
     if (battleEntry)
         battleEntry();
     else
-        MainPopupBridge::Open(popupBattle);
+        StartBattleFromHome(engine());  // the versus intro, which loads the battle
     if (auto* fb = analytics(engine())) fb->LogEvent("general_gamemode", "game_mode", "battle");
 }
 
