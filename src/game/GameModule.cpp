@@ -17,7 +17,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/RegisterComponent.h"
 #include "platform_api/DataFolder.h"
-#include "platform/UrlOpener.h"
+#include "platform_api/UrlOpener.h"
 #include "rewards/RewardsModule.h"
 #include "services/ServicesModule.h"
 #include "ui/GameScreens.h"

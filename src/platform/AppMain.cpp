@@ -24,7 +24,7 @@
 #include "platform/AppDisplay.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
-#include "platform/LocalClock.h"
+#include "platform_api/LocalClock.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopUrlOpener.h"
 #include "platform/desktop/JsonlAnalyticsService.h"
