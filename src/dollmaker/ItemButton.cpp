@@ -2,6 +2,7 @@
 
 #include "core/DollConst.h"
 #include "core/GameManagerData.h"
+#include "core/TutorialProgress.h"
 #include "core/UserData.h"
 #include "core/ports/BattleScene.h"
 #include "dollmaker/DollDecorePage.h"
@@ -97,6 +98,7 @@ void ItemButton::OnClick() {
     auto& sel = s->listItemIdSelected;
     if (decoreItemIndex == -1 && sel[decoreId] == -1 && !isNoneItem) return;
     s->PushHistory();
+    TutorialProgress::Next(engine());  // an item tap is a tutorial step
     DollDecorePage* page = decorePage.get();
 
     // Tapping the worn item takes it off.

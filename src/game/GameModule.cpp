@@ -3,12 +3,16 @@
 #include "ads/AdsModule.h"
 #include "battle/BattleModule.h"
 #include "core/CoreModule.h"
+#include "core/DataKeyname.h"
 #include "core/GameManagerData.h"
+#include "core/TutorialProgress.h"
+#include "core/UserData.h"
 #include "decoration/DecoreSceneBuilder.h"
 #include "decoration/DecoreSceneController.h"
 #include "decoration/ShareSheet.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PrefStore.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/RegisterComponent.h"
@@ -21,10 +25,12 @@
 
 namespace game {
 
-void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
+void registerGame(engine::Engine& engine, const GameOptions& options) {
     if (!engine.service<engine::ComponentRegistry>()) engine.setService(std::make_shared<engine::ComponentRegistry>());
     registerServices(engine);
     registerCore(engine);
+    if (options.skipTutorial && !UserData::store().hasKey(DataKeyname::keynameCurrentTutorialIndex))
+        TutorialProgress::Set(TutorialProgress::COMPLETED);
     // Every game component registered itself (PD_REGISTER_COMPONENT in its own .cpp).
     engine::addRegisteredComponents(*engine.service<engine::ComponentRegistry>());
     registerBattle(engine);
