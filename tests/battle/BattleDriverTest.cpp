@@ -82,13 +82,15 @@ protected:
         EXPECT_TRUE(waitFor("PopupChest.OnGetDiamondTapped", 40)) << "the reward popup";
         const bool won = hasHandler("PopupChest.OnGetTicketTapped");
         const int coins = pref("keyCoin"), keys = pref("keyCurrentKey");
-        EXPECT_TRUE(tapHandler("PopupChest.OnGetDiamondTapped"));
+        auto took = tap_("PopupChest.OnGetDiamondTapped");
+        EXPECT_EQ(took["reached"], true) << took.dump();
         if (won) {
             EXPECT_TRUE(tapHandler("PopupChest.OnGetTicketTapped"));
         }
         EXPECT_EQ(pref("keyCurrentKey"), won ? keys + 1 : keys);
         const int paid = pref("keyCoin") - coins;
-        EXPECT_TRUE(won ? paid == 110 : (paid >= 20 && paid <= 34)) << paid;
+        EXPECT_TRUE(won ? paid == 110 : (paid >= 20 && paid <= 34))
+            << "battle " << number << (won ? " won" : " lost") << ": paid " << paid << " on " << coins;
         EXPECT_TRUE(waitFor("PopupChest.OnHideTapped", 4)) << "the close button";
         EXPECT_TRUE(tapHandler("PopupChest.OnHideTapped"));
         advance(1.0);
