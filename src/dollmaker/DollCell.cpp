@@ -93,11 +93,11 @@ void DollCell::start() {
     if (objButtonRename) objButtonRename->setActive(engine().activeSceneIndex() == ScreenType::decore);
 }
 
-void DollCell::SetData(std::shared_ptr<DollDecoreData> doll) {
+void DollCell::SetData(std::shared_ptr<DollDecoreData> doll, bool drawNow) {
     data = std::move(doll);
     if (!data) return;
     if (textName) textName->setText(data->characterName);
-    if (shown_)
+    if (shown_ && drawNow)
         drawPicture();
     else
         pictureStale_ = true;
@@ -115,9 +115,11 @@ void DollCell::drawPicture() {
 }
 
 void DollCell::SetShown(bool shown) {
-    if (shown == shown_ || isAddButton) return;
-    shown_ = shown;
-    gameObject()->setActive(shown);
+    if (isAddButton) return;
+    if (shown != shown_) {
+        shown_ = shown;
+        gameObject()->setActive(shown);
+    }
     if (shown && pictureStale_) drawPicture();
 }
 

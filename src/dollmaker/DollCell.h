@@ -38,15 +38,16 @@ public:
     engine::Handle<TabScrollDoll> list;  // the list that made the cell (its actions)
 
     // Shows the doll's name and draws it with its hair colour (alpha 1).
-    void SetData(std::shared_ptr<DollDecoreData> doll);
+    // drawNow false leaves the picture to the next SetShown(true) (the list's pass).
+    void SetData(std::shared_ptr<DollDecoreData> doll, bool drawNow = true);
     void OnClick();
     void OnEditSkin();
     void OnEdit();
     void OnDelete();
     void DisplayControlUI(bool isShow);
     // A cell far outside the list's view is switched off (the list keeps its place), so it
-    // costs nothing per frame; its doll picture is drawn the first time it is shown. Cells
-    // start shown.
+    // costs nothing per frame; its doll picture is drawn the first time it is shown (or shown
+    // again with a picture left undrawn). Cells start shown.
     void SetShown(bool shown);
     bool isShown() const { return shown_; }
 

@@ -81,10 +81,11 @@ void TabScrollDoll::LoadListCharacters() {
         DollCell* cell = DollCell::Build(holder, cellSize);
         cell->gameObject()->setName("DollCell_" + std::to_string((*it)->characterId));
         cell->list = this;
-        // Hidden until the pass below has placed it: 5,000 saved dolls must not build 5,000
-        // pictures.
-        cell->SetShown(false);
-        cell->SetData(*it);
+        // The picture waits for the pass below (5,000 saved dolls must not build 5,000
+        // pictures), but the cell stays on until that pass has measured the view: a list
+        // loaded off-scene is measured only in its first frame, and the cells must be there
+        // for taps and the tutorial's hint before that.
+        cell->SetData(*it, /*drawNow=*/false);
         listCharacters.emplace_back(cell);
     }
     placed_ = false;

@@ -238,3 +238,32 @@ TEST_F(DollListTest, CellsFarFromTheViewAreOffAndCellsKeepTheGridsPlaces) {
     EXPECT_TRUE(list->listCharacters[0]->gameObject()->activeSelf());
     EXPECT_FALSE(list->listCharacters[0]->gameObject()->child(3)->activeSelf());
 }
+
+// A list loaded while its page is still off (a scene being built) cannot measure its view until
+// its first frame: its cells must stay on till then (a hint or a tap may look for the first one
+// before that frame), without drawing 300 pictures.
+TEST_F(DollListTest, AListLoadedOffScreenKeepsItsCellsOnUntilItHasMeasuredTheView) {
+    for (int i = 1; i <= 300; ++i) addDoll(i, "Doll " + std::to_string(i));
+    eng->addSystem<engine::LayoutRebuilder>();
+    auto masked = makeScrollingList(*eng, true);
+    masked.view->setActive(false);
+    auto* list = TabScrollDoll::Attach(masked.content, {220, 330});
+    int placed = 0;
+    list->onPlaceDoll = [&](DollCell& cell) { placed = cell.data ? cell.data->characterId : -1; };
+    size_t on = 0, drawn = 0;
+    for (auto& c : list->listCharacters) {
+        on += c->gameObject()->activeSelf();
+        drawn += c->characterImage->hasLayers();
+    }
+    EXPECT_EQ(on, 300u);
+    EXPECT_EQ(drawn, 0u);
+    list->listCharacters[0]->OnClick();
+    EXPECT_EQ(placed, 300);
+
+    masked.view->setActive(true);
+    eng->runFrames(1);
+    EXPECT_TRUE(list->listCharacters[0]->gameObject()->activeSelf());
+    EXPECT_TRUE(list->listCharacters[0]->characterImage->hasLayers());
+    EXPECT_FALSE(list->listCharacters[100]->gameObject()->activeSelf());
+    EXPECT_FALSE(list->listCharacters[100]->characterImage->hasLayers());
+}
