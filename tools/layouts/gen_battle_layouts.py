@@ -247,6 +247,9 @@ def battle_scene():
         button("ButtonDownload", R((0.5, 0.5), (380, 0), (160, 160)), "ui/button/button_purple",
                ["ScreenshotController.OnDownloadTapped"], icon="ui/icon/download", icon_size=96, active=False),
     ])
+    # A phone's back key leaves the battle through these (the back button while dressing, home after).
+    top["children"][0]["components"].append({"type": "BackKeyButton"})
+    result_buttons["children"][1]["components"].append({"type": "BackKeyButton"})
     notice = node("TryItemNotice", R((0.5, 0), (0, 700), (860, 150)), [img("ui/panel/panel_main", sliced=True)],
                   [node("Text", R(size=(780, 120)), [label("Unlock the items you are trying on, or take them off, to battle",
                                                           36, INK, best=[22, 36])])], active=False)
