@@ -12,6 +12,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "platform/DataFolder.h"
 #include "platform/UrlOpener.h"
+#include "services/GameServiceController.h"
 #include "services/ServicesModule.h"
 #include "ui/DevAdPolicy.h"
 #include "ui/GameScreens.h"
@@ -45,7 +46,9 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
         engine.registerScene(i, names[i], [i, name = names[i]](engine::Engine& e, engine::Scene&) {
             e.createObject(std::string(name) + "Root");
             if (i == 0) {
-                // The game manager lives from the first scene on; the popup hub lives under it.
+                // The service controller and the game manager live from the first scene on; the
+                // popup hub lives under the game manager.
+                createServicePersistentObjects(e);
                 auto* gm = createCorePersistentObjects(e);
                 if (gm && !gm->gameObject()->find("PopupHub")) buildPopupHub(e, gm->gameObject());
                 // Every effect and the music play through the one sound controller.

@@ -24,6 +24,12 @@
 #include "platform/desktop/DesktopUrlOpener.h"
 #include "platform/desktop/JsonlAnalyticsService.h"
 #include "platform/desktop/JsonlAttributionService.h"
+#include "platform/desktop/CurlHttpClient.h"
+#include "platform/desktop/DesktopMessaging.h"
+#include "platform/desktop/HttpRemoteConfigService.h"
+#include "platform/NetworkReachability.h"
+#include "platform/ServiceSettings.h"
+#include "platform/SocialSdk.h"
 #include "platform/SqlitePrefStore.h"
 
 #ifndef PD_SOURCE_ASSETS
@@ -97,6 +103,31 @@ bool argvHasData(int argc, char** argv) {
     return false;
 }
 
+// The app-services platform on the desktop: HTTP (libcurl), the remote configuration over
+// it, reachability, messaging and the social SDK, with the settings of settings.json.
+void installServicePlatform(engine::Engine& engine, const AppConfig& config) {
+    std::vector<std::string> problems;
+    auto settings = std::make_shared<ServiceSettings>(loadServiceSettings(config.dataDir / "settings.json", problems));
+    for (auto& p : problems) engine::Log::warning("settings.json: " + p);
+    if (config.remoteConfigUrl) settings->remoteConfigUrl = *config.remoteConfigUrl;
+    // Headless runs (tests) probe only the addresses settings.json names.
+    if (config.headless && !settings->probeUrls) settings->probeUrls = std::vector<std::string>{};
+    engine.setService(settings);
+    auto http = std::make_shared<CurlHttpClient>();
+    engine.setService<HttpClient>(http);
+    RemoteConfigSettings remote;
+    remote.url = settings->remoteConfigUrl;
+    remote.minimumFetchIntervalSeconds = settings->remoteConfigMinFetchIntervalSeconds;
+    remote.timeoutSeconds = settings->remoteConfigTimeoutSeconds;
+    remote.stateFile = config.dataDir / "remote_config.json";
+    engine.setService<RemoteConfigService>(std::make_shared<HttpRemoteConfigService>(http, remote));
+    engine.setService<NetworkReachability>(std::make_shared<DesktopReachability>());
+    engine.setService<MessagingService>(std::make_shared<DesktopMessaging>());
+    engine.setService<SocialSdk>(std::make_shared<DesktopSocialSdk>());
+    engine::Log::info(remote.url.empty() ? std::string("remote configuration: no address; defaults and cache")
+                                         : "remote configuration: " + remote.url);
+}
+
 void answer(const std::string& line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
@@ -157,6 +188,7 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
     engine.setService<Gallery>(dataGiven ? std::make_shared<DesktopGallery>(dataSubfolder("pictures"))
                                          : std::make_shared<DesktopGallery>());
     engine.setService<UrlOpener>(std::make_shared<DesktopUrlOpener>());
+    installServicePlatform(engine, config);
     if (!config.now.empty()) {
         engine::Engine* e = &engine;
         engine.setService<LocalClock>(std::make_shared<StartedLocalClock>(

@@ -30,6 +30,7 @@ struct AppConfig {
     std::optional<std::array<int, 4>> safeAreaInsets;  // left, top, right, bottom pixels (a notch)
     std::filesystem::path assetsDir;  // source assets (layouts, texts, catalogue)
     std::filesystem::path bakedDir;   // baked atlases
+    std::optional<std::string> remoteConfigUrl;  // --remote-config: overrides settings.json
 };
 
 // Parses argv into config; false with a message in error on a bad command line.
