@@ -23,10 +23,37 @@ std::string preserveUnreadable(engine::PrefStore& store, std::string_view key, s
     return backup;
 }
 
+// A document key holding a number (written by something else, or a damaged row) is no
+// document, but it is what the player's save holds: keep it with its type before the defaults
+// take over and the next save writes a document over it.
+std::string preserveWrongType(engine::PrefStore& store, std::string_view key, const engine::PrefValue& value) {
+    const std::string base = std::string(key) + "_unreadable_backup";
+    std::string backup;
+    for (int n = 1;; ++n) {
+        backup = n == 1 ? base : base + "_" + std::to_string(n);
+        const auto existing = store.get(backup);
+        if (!existing || *existing == value) break;
+    }
+    if (!store.hasKey(backup)) {
+        if (const auto* i = std::get_if<int32_t>(&value))
+            store.setInt(backup, *i);
+        else if (const auto* f = std::get_if<float>(&value))
+            store.setFloat(backup, *f);
+    }
+    engine::Log::errorf("saved collection '", key, "' holds a ", std::holds_alternative<int32_t>(value) ? "whole number" : "number",
+                        " instead of a document; defaults in use, the value is kept under '", backup, "'");
+    return backup;
+}
+
 template <class T>
 CollectionLoad load(engine::PrefStore& store, std::string_view key, std::string_view defaultText, T& into) {
     CollectionLoad result;
     result.key = std::string(key);
+    if (const auto raw = store.get(key); raw && !std::holds_alternative<std::string>(*raw)) {
+        result.outcome = LoadOutcome::Unreadable;
+        result.backupKey = preserveWrongType(store, key, *raw);
+        return result;
+    }
     std::string text = store.getString(key, defaultText);
     if (text.empty()) return result;
     if (auto parsed = collectionFromJson<T>(text)) {

@@ -10,11 +10,11 @@
 #include "core/ports/SoundHub.h"
 #include "core/ports/ViewBridge.h"
 #include "core/CatalogueLoader.h"
-#include "core/CoreComponents.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/tween/Fillable.h"
@@ -62,7 +62,7 @@ void registerCore(engine::Engine& engine, const CoreOptions& opts) {
     standIn<IAttributionSink, InertAttributionSink>(engine);
     standIn<platform::AndroidRuntime, platform::NotAndroidRuntime>(engine);
     bindUiViews();
-    if (auto* registry = engine.service<engine::ComponentRegistry>()) registerCoreComponents(*registry);
+    if (auto* registry = engine.service<engine::ComponentRegistry>()) engine::addRegisteredComponents(*registry);
     // Sends to the engine's AnalyticsService (set by the platform, or later by tests).
     if (!engine.service<FirebaseEventController>()) engine.setService(std::make_shared<FirebaseEventController>());
 }

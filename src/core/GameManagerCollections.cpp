@@ -6,6 +6,7 @@
 #include "core/DataKeyname.h"
 #include "core/DollItemType.h"
 #include "core/GameManagerData.h"
+#include "core/Saturating.h"
 #include "core/UserData.h"
 #include "core/ports/DecoreScene.h"
 #include "core/ports/EventSinks.h"
@@ -51,7 +52,7 @@ void GameManagerData::SaveNewCharacter(const std::shared_ptr<DollDecoreData>& do
     auto& list = m_userData.listCharacters;
     if (doll && std::find(list.begin(), list.end(), doll) == list.end()) {
         list.push_back(doll);
-        const int n = UserData::currentCharacterIdCount() + 1;
+        const int n = Saturating::add(UserData::currentCharacterIdCount(), 1);
         if (n <= 5) {
             const std::string name = "campaign_doll_save_" + std::to_string(n);
             if (auto* fb = engine().service<FirebaseEventController>()) fb->LogEvent(name);
@@ -142,7 +143,7 @@ void GameManagerData::SaveImageDecoreData(bool isAddNew) {
         } else {
             list.push_back(m_selectedPhoto);
             UserData::setQuestCountPhoto(UserData::questCountPhoto() + 1);
-            UserData::setCurrentPhotoCount(UserData::currentPhotoCount() + 1);
+            UserData::setCurrentPhotoCount(Saturating::add(UserData::currentPhotoCount(), 1));
             if (scene) scene->ShowSavedNoti();
         }
     } else if (scene) {

@@ -6,6 +6,7 @@
 #include "core/DataKeyname.h"
 #include "core/DollConst.h"
 #include "core/DollUtilities.h"
+#include "core/Saturating.h"
 #include "core/ScreenType.h"
 #include "core/UserData.h"
 #include "core/ports/AdPolicy.h"
@@ -20,6 +21,7 @@
 #include "engine/Log.h"
 #include "engine/PrefStore.h"
 #include "engine/Random.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Screen.h"
 #include "engine/Resources.h"
 #include "platform/AndroidRuntime.h"
@@ -77,7 +79,7 @@ void GameManagerData::onApplicationPause(bool paused) {
 
 void GameManagerData::onApplicationQuit() { StorePlaytime(); }
 
-void GameManagerData::StorePlaytime() { UserData::setPlaytimeSecond(playtime + sessionStartTime); }
+void GameManagerData::StorePlaytime() { UserData::setPlaytimeSecond(Saturating::add(playtime, sessionStartTime)); }
 
 bool GameManagerData::ObjResize() const {
     const int w = engine::Screen::width(), h = engine::Screen::height();
@@ -103,7 +105,7 @@ void GameManagerData::StartGame() {
     scaleFactor = 1;  // the canvas scale of the first child; the canvas reports 1 until scaled
     isGameStarted = true;
     SetBannerPosition();
-    invokeRepeating("CountSessionTime", 1, 1, [this] { ++sessionStartTime; });
+    invokeRepeating("CountSessionTime", 1, 1, [this] { sessionStartTime = Saturating::add(sessionStartTime, 1); });
 }
 
 void GameManagerData::LoadScene() {
@@ -236,7 +238,7 @@ void GameManagerData::OnCoinReward(int value) {
             txtCoinRewardValue_ = ViewBridge::instance().findCoinRewardLabel(popup);
         ViewBridge::instance().text(txtCoinRewardValue_.get(), std::to_string(value));
     }
-    UserData::setCoin(UserData::coin() + value);
+    UserData::setCoin(Saturating::clamp(Saturating::add(UserData::coin(), value), 0, Saturating::kMax));
 }
 
 void GameManagerData::ShowPopupReceiveItem(const SpriteRef& itemSprite, std::optional<ItemInfo> itemInfo) {
@@ -324,7 +326,7 @@ void GameManagerData::CheckDailyReward() {
         fb->LogEvent("general_user_active", "day", userActiveDay, "session", userSession);
         if (userSession >= 1 && userSession <= 30) fb->LogEvent("campagin_session", "session", userSession);
     }
-    UserData::setUserSession(userSession + 1);
+    UserData::setUserSession(Saturating::add(userSession, 1));
     RefreshPlayTime();
 }
 
@@ -347,7 +349,7 @@ void GameManagerData::ResetDaily() {
         UserData::SetQuestCompleted(t, false);
     invoke("ResetDailyFree", 1, [this] { ResetDailyFree(); });
     const int d = UserData::userActiveDay();
-    UserData::setUserActiveDay(d + 1);
+    UserData::setUserActiveDay(Saturating::add(d, 1));
     if (d >= 0 && d <= 30) {
         if (auto* fb = analytics()) fb->LogEvent("campaign_day", "day", d);
         if (auto* social = engine().service<ISocialEventSink>()) social->LogEvent("campaign_day" + std::to_string(d));
@@ -366,4 +368,27 @@ void GameManagerData::CheckShowPopupDelayOnStart() {
     if (!showPopupDaily_) return;
     showPopupDaily_ = false;
     invoke("ShowPopupDaily", 1.1f, [this] { ShowPopupDaily(); });
+}
+
+PD_REGISTER_COMPONENT(GameManagerData) {
+    bind.field("strBackgroundDecoreDefault", &GameManagerData::strBackgroundDecoreDefault)
+        .field("textListTips", &GameManagerData::textListTips)
+        .field("goButtonSkipTutorial", &GameManagerData::goButtonSkipTutorial)
+        .field("txtTip", &GameManagerData::txtTip)
+        .field("objBannerTop", &GameManagerData::objBannerTop)
+        .field("objBannerBottom", &GameManagerData::objBannerBottom)
+        .field("objPopupLoading", &GameManagerData::objPopupLoading)
+        .field("objPopupCoinReward", &GameManagerData::objPopupCoinReward)
+        .field("objPopupDaily", &GameManagerData::objPopupDaily)
+        .field("objPopupReceiveItem", &GameManagerData::objPopupReceiveItem)
+        .field("objButtonTryItem", &GameManagerData::objButtonTryItem)
+        .field("imageIconPopupReceiveItem", &GameManagerData::imageIconPopupReceiveItem)
+        .field("imageLoadingProcess", &GameManagerData::imageLoadingProcess)
+        .field("imageBackground", &GameManagerData::imageBackground)
+        .field("isEnableBattle", &GameManagerData::isEnableBattle)
+        .handler("StartGame", &GameManagerData::StartGame)
+        .handler("OnTryItemTapped", &GameManagerData::OnTryItemTapped)
+        .handler("ForceSkipTutorial", &GameManagerData::ForceSkipTutorial)
+        .handler("OnCoinReward", &GameManagerData::OnCoinReward)
+        .handler("DisplayButtonSkip", &GameManagerData::DisplayButtonSkip);
 }

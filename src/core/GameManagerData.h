@@ -18,6 +18,7 @@
 #include "core/DollDecoreData.h"
 #include "core/ImageDecoreData.h"
 #include "core/LoadingOverlay.h"
+#include "core/Saturating.h"
 #include "core/UserItemManager.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
@@ -122,7 +123,7 @@ public:
     bool ObjResize() const;
     bool isSmallScreen() const { return isSmallScreen_; }
     engine::GameObject* GetCurrentBannerBackground() const;
-    int GetPlayTime() const { return playtime + sessionStartTime; }
+    int GetPlayTime() const { return Saturating::add(playtime, sessionStartTime); }
     int GetSessionTime() const { return sessionStartTime; }
     void RefreshPlayTime();
     void ChangeDataBackgroundColor(const engine::Color& c);

@@ -5,6 +5,7 @@
 #include "core/DataKeyname.h"
 #include "core/DollConst.h"
 #include "core/GameManagerData.h"
+#include "core/Saturating.h"
 #include "core/ScreenType.h"
 #include "core/ports/CatalogueNotices.h"
 #include "core/ports/SoundHub.h"
@@ -24,6 +25,9 @@ bool getBool(const char* key, bool def) {
 }
 void setBool(const char* key, bool v) { UserData::store().setInt(key, v ? 1 : 0); }
 int getInt(const char* key, int def) { return UserData::store().getInt(key, def); }
+// A stored number outside the value's range (edited by hand, written by an old build, damaged)
+// is read as the nearest value in range; the store itself is not changed by a read.
+int getInt(const char* key, int def, int lo, int hi) { return Saturating::clamp(getInt(key, def), lo, hi); }
 void setInt(const char* key, int v) { UserData::store().setInt(key, v); }
 std::string getString(const char* key, std::string_view def) { return UserData::store().getString(key, def); }
 void setString(const char* key, const std::string& v) { UserData::store().setString(key, v); }
@@ -75,8 +79,11 @@ UserData::Hooks& UserData::hooks() {
 #define STRING_PROP(get, set, key, def)                          \
     std::string UserData::get() { return getString(key, def); } \
     void UserData::set(const std::string& v) { setString(key, v); }
-#define QUEST_PROP(get, set, key, target)             \
-    int UserData::get() { return getInt(key, 0); }  \
+#define RANGED_PROP(get, set, key, def, lo, hi)                \
+    int UserData::get() { return getInt(key, def, lo, hi); } \
+    void UserData::set(int v) { setInt(key, v); }
+#define QUEST_PROP(get, set, key, target)                     \
+    int UserData::get() { return getInt(key, 0, 0, target); } \
     void UserData::set(int v) { setQuestCount(key, target, v); }
 
 using namespace DataKeyname;
@@ -92,38 +99,40 @@ void UserData::setMusicOn(bool v) {
     setBool(keyMusic, v);
 }
 INT_PROP(selectedLanguageIndex, setSelectedLanguageIndex, keySelectedLanguageIndex, -1)
-int UserData::coin() { return getInt(keyCoin, 0); }
+int UserData::coin() { return getInt(keyCoin, 0, 0, Saturating::kMax); }
 void UserData::setCoin(int v) {
     setInt(keyCoin, v);
     hooks().coinChanged.emit();
 }
-int UserData::spinTicket() { return getInt(keySpinTicket, 1); }
+int UserData::spinTicket() { return getInt(keySpinTicket, 1, 0, Saturating::kMax); }
 void UserData::setSpinTicket(int v) {
     setInt(keySpinTicket, v);
     hooks().spinTicketChanged.emit();
 }
-INT_PROP(currentKey, setCurrentKey, keyCurrentKey, 0)
-INT_PROP(randomFreeCount, setRandomFreeCount, keyRandomFreeCount, 3)
+RANGED_PROP(currentKey, setCurrentKey, keyCurrentKey, 0, 0, Saturating::kMax)
+RANGED_PROP(randomFreeCount, setRandomFreeCount, keyRandomFreeCount, 3, 0, Saturating::kMax)
 STRING_PROP(username, setUsername, keyUsername, kFallbackUsername)
 INT_PROP(selectedAvatar, setSelectedAvatar, keySelectedAvatar, 0)
 INT_PROP(selectedAvatarBackground, setSelectedAvatarBackground, keySelectedAvatarBackground, 0)
-INT_PROP(totalGames, setTotalGames, keyTotalGames, 0)
-INT_PROP(totalWins, setTotalWins, keyTotalWins, 0)
-INT_PROP(highestScore, setHighestScore, keyHighScore, 0)
-INT_PROP(campaignStartBattleCount, setCampaignStartBattleCount, keyCampaignStartBattleCount, 1)
-int UserData::currentTutorial() { return getInt(keynameCurrentTutorialIndex, DollConst::TUTORIAL_COMPLETED); }
+RANGED_PROP(totalGames, setTotalGames, keyTotalGames, 0, 0, Saturating::kMax)
+RANGED_PROP(totalWins, setTotalWins, keyTotalWins, 0, 0, Saturating::kMax)
+RANGED_PROP(highestScore, setHighestScore, keyHighScore, 0, 0, Saturating::kMax)
+RANGED_PROP(campaignStartBattleCount, setCampaignStartBattleCount, keyCampaignStartBattleCount, 1, 0, Saturating::kMax)
+int UserData::currentTutorial() {
+    return getInt(keynameCurrentTutorialIndex, DollConst::TUTORIAL_COMPLETED, 0, DollConst::TUTORIAL_COMPLETED);
+}
 void UserData::setCurrentTutorial(int v) {
     setInt(keynameCurrentTutorialIndex, v);
     if (auto* gm = GameManagerData::instance()) gm->currentTutorial = v;
 }
 BOOL_PROP(isFirstPlay, setIsFirstPlay, keyIsFirstPlay, true)
-INT_PROP(userSession, setUserSession, keyUserSession, 1)
-INT_PROP(userActiveDay, setUserActiveDay, keyUserActiveDay, 0)
-INT_PROP(playtimeSecond, setPlaytimeSecond, DataKeyname::playtimeSecond, 0)
+RANGED_PROP(userSession, setUserSession, keyUserSession, 1, 1, Saturating::kMax)
+RANGED_PROP(userActiveDay, setUserActiveDay, keyUserActiveDay, 0, 0, Saturating::kMax)
+RANGED_PROP(playtimeSecond, setPlaytimeSecond, DataKeyname::playtimeSecond, 0, 0, Saturating::kMax)
 STRING_PROP(dateActive, setDateActive, keyDateActive, "")
 STRING_PROP(dateSignin, setDateSignin, keyDateSignin, "")
 STRING_PROP(dateOnlineReward, setDateOnlineReward, keyDateOnlineReward, "")
-INT_PROP(daySignin, setDaySignin, keyDaySignIn, 0)
+RANGED_PROP(daySignin, setDaySignin, keyDaySignIn, 0, 0, Saturating::kMax)
 BOOL_PROP(requestPermissionAndroid13, setRequestPermissionAndroid13, DataKeyname::requestPermissionAndroid13, false)
 BOOL_PROP(photoAccepted, setPhotoAccepted, keyPhotoAccepted, false)
 STRING_PROP(userData, setUserData, keyUserData, "")
@@ -135,8 +144,8 @@ std::string UserData::userBackgroundData() {
 void UserData::setUserBackgroundData(const std::string& v) { setString(keyUserBackgroundData, v); }
 STRING_PROP(userItemData, setUserItemData, keyUserItemData, "")
 INT_PROP(selectedCharacterId, setSelectedCharacterId, keySelectedCharacterId, 1)
-INT_PROP(currentCharacterIdCount, setCurrentCharacterIdCount, keyCurrentCharacterIdCount, 0)
-INT_PROP(currentPhotoCount, setCurrentPhotoCount, keyCurrentPhotoCount, 10)
+RANGED_PROP(currentCharacterIdCount, setCurrentCharacterIdCount, keyCurrentCharacterIdCount, 0, 0, Saturating::kMax)
+RANGED_PROP(currentPhotoCount, setCurrentPhotoCount, keyCurrentPhotoCount, 10, 0, Saturating::kMax)
 INT_PROP(selectedPhoto, setSelectedPhoto, keySelectedPhoto, 0)
 BOOL_PROP(hasNewImageData, setHasNewImageData, keyHasNewImageData, false)
 QUEST_PROP(questCountLogin, setQuestCountLogin, keyQuestCountLogin, DollConst::QUEST_COMPLETE_COUNT_LOGIN)
@@ -242,7 +251,7 @@ void UserData::SetQuestCompleted(DailyTaskType type, bool isCompleted) {
 
 int UserData::GetAdCountWardrobeCell(int id) { return store().getInt(keyAdCountWardrobe + std::to_string(id), 0); }
 int UserData::IncreaseAdCountWardrobe(int id) {
-    const int n = GetAdCountWardrobeCell(id) + 1;
+    const int n = Saturating::add(GetAdCountWardrobeCell(id), 1);
     store().setInt(keyAdCountWardrobe + std::to_string(id), n);
     return n;
 }

@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "services/FirebaseEventController.h"
@@ -182,4 +183,12 @@ void ButtonBackgroundPreview::OnEditTapped() {
     gm->isBackgroundEdit = true;
     gm->LoadToScene(ScreenType::decore, 1);
     if (auto* fb = engine().service<FirebaseEventController>()) fb->LogEvent("image_edit_background");
+}
+
+PD_REGISTER_COMPONENT(ButtonPhotoPreview) {
+    bind.handler("OnClick", &ButtonPhotoPreview::OnClick);
+}
+
+PD_REGISTER_COMPONENT(ButtonBackgroundPreview) {
+    bind.handler("OnEditTapped", &ButtonBackgroundPreview::OnEditTapped);
 }

@@ -6,6 +6,7 @@
 #include "decoration/DecoreSceneController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/layout/RegisterComponent.h"
 #include "services/FirebaseEventController.h"
 #include "ui/GameAdPolicy.h"
 
@@ -49,4 +50,10 @@ void DecoreItemButton::OnAdTapped() {
         if (auto* fb = s->engine().service<FirebaseEventController>())
             fb->LogEvent("item_unlock", "unlock_type", "ad", "position", "decore_item_unlock");
     });
+}
+
+PD_REGISTER_COMPONENT(DecoreItemButton) {
+    bind.field("decoreId", &DecoreItemButton::decoreId)
+        .field("decoreItemIndex", &DecoreItemButton::decoreItemIndex)
+        .handler("OnClick", &DecoreItemButton::OnClick);
 }

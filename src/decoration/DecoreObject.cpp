@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/ui/EventSystem.h"
@@ -233,4 +234,15 @@ void DecoreTouchArea::onEndDrag(engine::PointerEventData& e) {
     if (!o) return;
     o->setTouch(e.position);
     if (kind == Kind::Scale) o->OnScaleEnd();
+}
+
+PD_REGISTER_COMPONENT(DecoreObject) {
+    bind.field("characterId", &DecoreObject::characterId_)
+        .field("decoreId", &DecoreObject::decoreId_)
+        .field("itemId", &DecoreObject::itemId_)
+        .field("messageText", &DecoreObject::messageText_)
+        .field("showControlPanelOnInit", &DecoreObject::showControlPanelOnInit)
+        .handler("OnDeleteTapped", &DecoreObject::OnDeleteTapped)
+        .handler("OnFlip", &DecoreObject::OnFlip)
+        .handler("OnTopTapped", &DecoreObject::OnTopTapped);
 }

@@ -7,10 +7,12 @@
 #include "decoration/PhotoSlots.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/RectMask.h"
 #include "ui/UiKit.h"
+#include "engine/layout/RegisterComponent.h"
 
 using engine::GameObject;
 
@@ -141,3 +143,12 @@ ButtonPhotoPreview* Build(GameObject* parent, bool background) {
 }
 
 }  // namespace PhotoSlotView
+
+PD_REGISTER_COMPONENT(DecorePopup) {
+    bind.field("listPhotoPreviewHolder", &DecorePopup::listPhotoPreviewHolder)
+        .handler("OnCreateTapped", &DecorePopup::OnCreateTapped);
+}
+
+PD_REGISTER_COMPONENT(BackgroundDecorePopup) {
+    bind.field("listPhotoPreviewHolder", &DecorePopup::listPhotoPreviewHolder);
+}

@@ -23,13 +23,13 @@
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/EngineTypes.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/RawImage.h"
 #include "engine/ui/Button.h"
 #include "ui/UiKit.h"
-#include "ui/UiRegistry.h"
 
 using engine::GameObject;
 namespace c = uikit::color;
@@ -93,8 +93,7 @@ const engine::ComponentRegistry& registryFor(engine::Engine& e) {
     static const engine::ComponentRegistry own = [] {
         engine::ComponentRegistry r;
         engine::registerEngineTypes(r);
-        registerUiComponents(r);
-        registerDecorationComponents(r);
+        engine::addRegisteredComponents(r);
         return r;
     }();
     return own;
@@ -203,85 +202,3 @@ DecoreSceneController* Build(engine::Engine& e) {
 }
 
 }  // namespace DecoreSceneBuilder
-
-void registerDecorationComponents(engine::ComponentRegistry& r) {
-    r.type<DecoreObject>()
-        .field("characterId", &DecoreObject::characterId_)
-        .field("decoreId", &DecoreObject::decoreId_)
-        .field("itemId", &DecoreObject::itemId_)
-        .field("messageText", &DecoreObject::messageText_)
-        .field("showControlPanelOnInit", &DecoreObject::showControlPanelOnInit)
-        .handler("OnDeleteTapped", &DecoreObject::OnDeleteTapped)
-        .handler("OnFlip", &DecoreObject::OnFlip)
-        .handler("OnTopTapped", &DecoreObject::OnTopTapped);
-    r.type<DecoreSceneController>()
-        .field("decoreCanvas", &Ctrl::decoreCanvas)
-        .field("decoreHolder", &Ctrl::decoreHolder)
-        .field("decoreView", &Ctrl::decoreView_)
-        .field("backgroundImage", &Ctrl::backgroundImage)
-        .field("objMainUIHolder", &Ctrl::objMainUIHolder)
-        .field("objButtonBackToMain", &Ctrl::objButtonBackToMain)
-        .field("objSaveNoti", &Ctrl::objSaveNoti)
-        .field("objSaveFailedNoti", &Ctrl::objSaveFailedNoti)
-        .field("objScreenshotFailedNoti", &Ctrl::objScreenshotFailedNoti)
-        .field("objShareNoti", &Ctrl::objShareNoti)
-        .field("txtShareNoti", &Ctrl::txtShareNoti)
-        .field("objPopupSave", &Ctrl::objPopupSave)
-        .field("objPopupSaveBackground", &Ctrl::objPopupSaveBackground)
-        .field("popupCacheGallerySave", &Ctrl::popupCacheGallerySave)
-        .field("objClearPopup", &Ctrl::objClearPopup)
-        .field("buttonYesClearPopup", &Ctrl::buttonYesClearPopup)
-        .field("objColorPicker", &Ctrl::objColorPicker)
-        .field("objFlash", &Ctrl::objFlash)
-        .field("objPopupShare", &Ctrl::objPopupShare)
-        .handler("ChangeBackgroundColor", &Ctrl::ChangeBackgroundColorRgba8)
-        .handler("CloseColorPicker", &Ctrl::CloseColorPicker)
-        .handler("OnBackTapped", &Ctrl::OnBackTapped)
-        .handler("SaveData", &Ctrl::SaveData)
-        .handler("SaveAndBack", &Ctrl::SaveAndBack)
-        .handler("BackToHome", &Ctrl::BackToHome)
-        .handler("BackToMain", &Ctrl::BackToMain)
-        .handler("OnClearAll", &Ctrl::OnClearAll)
-        .handler("OnCreateNewPhoto", &Ctrl::OnCreateNewPhoto)
-        .handler("OnSaveScreenshotTapped", &Ctrl::OnSaveScreenshotTapped)
-        .handler("OnShareScreenshotTapped", &Ctrl::OnShareScreenshotTapped)
-        .handler("SaveBackgroundDecore", &Ctrl::SaveBackgroundDecore)
-        .handler("CancelBackgroundDecore", &Ctrl::CancelBackgroundDecore)
-        .handler("OnBackBackgroundEditTapped", &Ctrl::OnBackBackgroundEditTapped)
-        .handler("OnGalleryTapped", &Ctrl::OnGalleryTapped);
-    r.type<PhotoDecoreController>()
-        .field("tabs", &PhotoDecoreController::tabs)
-        .field("markers", &PhotoDecoreController::markers)
-        .field("pages", &PhotoDecoreController::pages)
-        .handler("OnDecoreTabClicked", &PhotoDecoreController::OnDecoreTabClicked);
-    r.type<ScreenshotFX>()
-        .field("flash", &ScreenshotFX::flash)
-        .field("targetImage", &ScreenshotFX::targetImage)
-        .field("scene", &ScreenshotFX::scene);
-    r.type<DecoreItemButton>()
-        .field("decoreId", &DecoreItemButton::decoreId)
-        .field("decoreItemIndex", &DecoreItemButton::decoreItemIndex)
-        .handler("OnClick", &DecoreItemButton::OnClick);
-    r.type<DecorePopup>()
-        .field("listPhotoPreviewHolder", &DecorePopup::listPhotoPreviewHolder)
-        .handler("OnCreateTapped", &DecorePopup::OnCreateTapped);
-    r.type<BackgroundDecorePopup>().field("listPhotoPreviewHolder", &DecorePopup::listPhotoPreviewHolder);
-    r.type<ButtonPhotoPreview>().handler("OnClick", &ButtonPhotoPreview::OnClick);
-    r.type<PreviewPhotoPopup>()
-        .handler("OnEditTapped", &PreviewPhotoPopup::OnEditTapped)
-        .handler("OnRemoveTapped", &PreviewPhotoPopup::OnRemoveTapped)
-        .handler("OnDownloadTapped", &PreviewPhotoPopup::OnDownloadTapped)
-        .handler("OnShareTapped", &PreviewPhotoPopup::OnShareTapped)
-        .handler("Hide", &PreviewPhotoPopup::Hide);
-    r.type<ButtonBackgroundPreview>().handler("OnEditTapped", &ButtonBackgroundPreview::OnEditTapped);
-}
-
-void registerDecoration(engine::Engine& engine) {
-    if (auto* r = engine.service<engine::ComponentRegistry>()) registerDecorationComponents(*r);
-    // The scene is the layout Scenes/Decore plus its catalogue, dolls and photos; errors are
-    // logged with the file and the object path.
-    engine.registerScene(ScreenType::decore, "Decore", [](engine::Engine& e, engine::Scene&) {
-        if (!DecoreSceneBuilder::Build(e))
-            engine::Log::error("decoration scene: layout Scenes/Decore could not be built");
-    });
-}

@@ -25,6 +25,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Routines.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
@@ -625,4 +626,41 @@ void DecoreSceneController::RemovePhoto(const std::shared_ptr<ImageDecoreData>& 
     }
     CollectionStore::save(UserData::store(), DataKeyname::keyUserDecoreImageData, gameManager_->userDecoreData());
     UserData::setHasNewImageData(true);
+}
+
+PD_REGISTER_COMPONENT(DecoreSceneController) {
+    bind.field("decoreCanvas", &DecoreSceneController::decoreCanvas)
+        .field("decoreHolder", &DecoreSceneController::decoreHolder)
+        .field("decoreView", &DecoreSceneController::decoreView_)
+        .field("backgroundImage", &DecoreSceneController::backgroundImage)
+        .field("objMainUIHolder", &DecoreSceneController::objMainUIHolder)
+        .field("objButtonBackToMain", &DecoreSceneController::objButtonBackToMain)
+        .field("objSaveNoti", &DecoreSceneController::objSaveNoti)
+        .field("objSaveFailedNoti", &DecoreSceneController::objSaveFailedNoti)
+        .field("objScreenshotFailedNoti", &DecoreSceneController::objScreenshotFailedNoti)
+        .field("objShareNoti", &DecoreSceneController::objShareNoti)
+        .field("txtShareNoti", &DecoreSceneController::txtShareNoti)
+        .field("objPopupSave", &DecoreSceneController::objPopupSave)
+        .field("objPopupSaveBackground", &DecoreSceneController::objPopupSaveBackground)
+        .field("popupCacheGallerySave", &DecoreSceneController::popupCacheGallerySave)
+        .field("objClearPopup", &DecoreSceneController::objClearPopup)
+        .field("buttonYesClearPopup", &DecoreSceneController::buttonYesClearPopup)
+        .field("objColorPicker", &DecoreSceneController::objColorPicker)
+        .field("objFlash", &DecoreSceneController::objFlash)
+        .field("objPopupShare", &DecoreSceneController::objPopupShare)
+        .handler("ChangeBackgroundColor", &DecoreSceneController::ChangeBackgroundColorRgba8)
+        .handler("CloseColorPicker", &DecoreSceneController::CloseColorPicker)
+        .handler("OnBackTapped", &DecoreSceneController::OnBackTapped)
+        .handler("SaveData", &DecoreSceneController::SaveData)
+        .handler("SaveAndBack", &DecoreSceneController::SaveAndBack)
+        .handler("BackToHome", &DecoreSceneController::BackToHome)
+        .handler("BackToMain", &DecoreSceneController::BackToMain)
+        .handler("OnClearAll", &DecoreSceneController::OnClearAll)
+        .handler("OnCreateNewPhoto", &DecoreSceneController::OnCreateNewPhoto)
+        .handler("OnSaveScreenshotTapped", &DecoreSceneController::OnSaveScreenshotTapped)
+        .handler("OnShareScreenshotTapped", &DecoreSceneController::OnShareScreenshotTapped)
+        .handler("SaveBackgroundDecore", &DecoreSceneController::SaveBackgroundDecore)
+        .handler("CancelBackgroundDecore", &DecoreSceneController::CancelBackgroundDecore)
+        .handler("OnBackBackgroundEditTapped", &DecoreSceneController::OnBackBackgroundEditTapped)
+        .handler("OnGalleryTapped", &DecoreSceneController::OnGalleryTapped);
 }

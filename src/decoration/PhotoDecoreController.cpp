@@ -4,6 +4,7 @@
 #include "core/UserData.h"
 #include "decoration/DecorePopup.h"
 #include "engine/GameObject.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "ui/GameAdPolicy.h"
 #include "ui/UiKit.h"
@@ -59,4 +60,11 @@ void PhotoDecoreController::RedrawTab(int index) {
     if (index < 0 || index >= int(pages.size())) return;
     if (auto* p = pages[size_t(index)].get())
         if (auto* list = p->getComponentInChildren<DecorePopup>(true)) list->ForceRefreshData();
+}
+
+PD_REGISTER_COMPONENT(PhotoDecoreController) {
+    bind.field("tabs", &PhotoDecoreController::tabs)
+        .field("markers", &PhotoDecoreController::markers)
+        .field("pages", &PhotoDecoreController::pages)
+        .handler("OnDecoreTabClicked", &PhotoDecoreController::OnDecoreTabClicked);
 }

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/PrefStore.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectMask.h"
@@ -197,4 +198,12 @@ PreviewPhotoPopup* PreviewPhotoPopup::Build(GameObject* parent) {
                           b.icon);
     }
     return p;
+}
+
+PD_REGISTER_COMPONENT(PreviewPhotoPopup) {
+    bind.handler("OnEditTapped", &PreviewPhotoPopup::OnEditTapped)
+        .handler("OnRemoveTapped", &PreviewPhotoPopup::OnRemoveTapped)
+        .handler("OnDownloadTapped", &PreviewPhotoPopup::OnDownloadTapped)
+        .handler("OnShareTapped", &PreviewPhotoPopup::OnShareTapped)
+        .handler("Hide", &PreviewPhotoPopup::Hide);
 }

@@ -3,6 +3,7 @@
 #include "decoration/DecoreCamera.h"
 #include "decoration/DecoreSceneController.h"
 #include "engine/GameObject.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/RawImage.h"
 #include "ui/UiKit.h"
@@ -47,4 +48,10 @@ engine::GameObject* ScreenshotFX::Build(engine::GameObject* parent, DecoreSceneC
     fx->targetImage.get()->setRaycastTarget(false);
     fx->scene = scene;
     return root;
+}
+
+PD_REGISTER_COMPONENT(ScreenshotFX) {
+    bind.field("flash", &ScreenshotFX::flash)
+        .field("targetImage", &ScreenshotFX::targetImage)
+        .field("scene", &ScreenshotFX::scene);
 }

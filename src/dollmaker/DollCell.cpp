@@ -7,10 +7,12 @@
 #include "core/ScreenType.h"
 #include "core/UserData.h"
 #include "dollmaker/DollImage.h"
+#include "dollmaker/DollNamePopup.h"
 #include "dollmaker/TabScrollDoll.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "services/FirebaseEventController.h"
@@ -128,7 +130,10 @@ void DollCell::OnEditSkin() {
 
 void DollCell::OnEdit() {
     if (!data || engine().activeSceneIndex() != ScreenType::decore) return;
-    if (TabScrollDoll* owner = list.get(); owner && owner->onRenameDoll) owner->onRenameDoll(data->characterId);
+    if (TabScrollDoll* owner = list.get(); owner && owner->onRenameDoll)
+        owner->onRenameDoll(data->characterId);
+    else
+        DollNamePopup::Show(gameObject(), data->characterId);
 }
 
 void DollCell::OnDelete() {
@@ -139,4 +144,12 @@ void DollCell::OnDelete() {
 
 void DollCell::DisplayControlUI(bool isShow) {
     if (GameObject* c = gameObject()->child(3)) c->setActive(isShow);
+}
+
+PD_REGISTER_COMPONENT(DollCell) {
+    bind.field("isAddButton", &DollCell::isAddButton)
+        .handler("OnClick", &DollCell::OnClick)
+        .handler("OnEditSkin", &DollCell::OnEditSkin)
+        .handler("OnEdit", &DollCell::OnEdit)
+        .handler("OnDelete", &DollCell::OnDelete);
 }

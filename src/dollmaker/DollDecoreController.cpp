@@ -9,6 +9,7 @@
 #include "dollmaker/DollDecorePage.h"
 #include "engine/Engine.h"
 #include "engine/layout/LayoutRebuilder.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollView.h"
@@ -126,4 +127,23 @@ void DollDecoreController::SnapToDressTarget() {
 
 void DollDecoreController::lateUpdate() {
     if (tabScrollFrames_ > 0 && --tabScrollFrames_ == 0) ScrollTabIntoView(lastDecoreIndex);
+}
+
+PD_REGISTER_COMPONENT(DollDecoreController) {
+    bind.field("decoreScrollHolder", &DollDecoreController::decoreScrollHolder)
+        .field("characterTransform", &DollDecoreController::characterTransform)
+        .field("zoomScale", &DollDecoreController::zoomScale)
+        .field("normalScale", &DollDecoreController::normalScale)
+        .field("zoomPositionY", &DollDecoreController::zoomPositionY)
+        .field("normalPositionY", &DollDecoreController::normalPositionY)
+        .field("listZoomIndex", &DollDecoreController::listZoomIndex)
+        .field("zoomDropY", &DollDecoreController::zoomDropY)
+        .field("tabBarScrollRect", &DollDecoreController::tabBarScrollRect)
+        .field("tabBarContentPanel", &DollDecoreController::tabBarContentPanel)
+        .field("dressTarget", &DollDecoreController::dressTarget)
+        .field("decoreBarButtons", &DollDecoreController::decoreBarButtons)
+        .field("listDecoreNotices", &DollDecoreController::listDecoreNotices)
+        .handler("OnDecoreTabClicked", &DollDecoreController::OnDecoreTabClicked)
+        .handler("OnClear", &DollDecoreController::OnClear)
+        .handler("RefreshCurrentPage", &DollDecoreController::RefreshCurrentPage);
 }

@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/layout/ContentSizeFitter.h"
 #include "engine/layout/GridLayoutGroup.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/RectMask.h"
 #include "engine/ui/ScrollView.h"
@@ -153,4 +154,8 @@ void DollDecorePage::RefreshSelectedButton() {
 
 void DollDecorePage::ResetLastButton() {
     if (lastButton) lastButton->SetMarks(false);
+}
+
+PD_REGISTER_COMPONENT(DollDecorePage) {
+    bind.field("itemButtons", &DollDecorePage::itemButtons).field("isBattle", &DollDecorePage::isBattle);
 }

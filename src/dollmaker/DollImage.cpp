@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 
 using engine::Color;
@@ -286,4 +287,11 @@ void DollImage::ResetCharacter() {
     std::vector<int> list = {0, 0, -1, 0, 0, 0, -1, 0};
     list.resize(18, -1);
     UpdateSkinWithData(list, Color::white());
+}
+
+PD_REGISTER_COMPONENT(DollImage) {
+    // Without layers in the layout the doll builds its own in the default order (awake).
+    bind.field("listDecoreObjects", &DollImage::listDecoreObjects)
+        .field("armBottomHolder", &DollImage::armBottomHolder)
+        .field("armTopHolder", &DollImage::armTopHolder);
 }

@@ -4,12 +4,15 @@
 
 #include "core/DollDecoreData.h"
 #include "core/GameManagerData.h"
+#include "core/Saturating.h"
 #include "core/UserData.h"
 #include "dollmaker/DollDecoreController.h"
 #include "dollmaker/DollImage.h"
+#include "dollmaker/DollNamePopup.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
@@ -64,7 +67,7 @@ void DollSkinController::start() {
         }
     }
     if (data->characterId == -1) {
-        data->characterId = UserData::currentCharacterIdCount() + 1;
+        data->characterId = Saturating::add(UserData::currentCharacterIdCount(), 1);
         data->characterName = "character" + std::to_string(data->characterId);
         hasChangeData = true;
         // A new doll starts with brown hair rather than the untinted art.
@@ -266,6 +269,38 @@ void DollSkinController::SaveCurrentCharacter() {
     logEvent("doll_save");
 }
 
+void DollSkinController::OnSaveTapped() {
+    if (objPopupSave && objPopupSave->gameObject()->activeSelf()) objPopupSave->OnHide();
+    if (isTryData && objPopupSaveTryDoll) {
+        objPopupSaveTryDoll->setActive(true);
+        return;
+    }
+    DollNamePopup::Show(gameObject(), data ? data->characterId : -1);
+}
+
+void DollSkinController::SaveWithName(const std::string& name) {
+    if (hasChangeData) UserData::setQuestCountAddDoll(UserData::questCountAddDoll() + 1);
+    SaveDecoreData(name);
+    logEvent("doll_save");
+    if (auto action = std::move(actionShowPopupAfterSave)) {
+        actionShowPopupAfterSave = nullptr;
+        hasChangeData = false;
+        action();
+        return;
+    }
+    LoadImageDecoreScreen();
+}
+
+void DollSkinController::LoadImageDecoreScreen() {
+    if (data) UserData::setSelectedCharacterId(data->characterId);
+    if (auto* gm = GameManagerData::instance()) {
+        gm->isTryingWardrobe = false;
+        gm->selectedDecoreTab = 0;
+        gm->showSaveNoti = true;
+        gm->LoadToScene(2, 1);
+    }
+}
+
 void DollSkinController::ApplyDataToCurrent() {
     SaveDecoreData("");
     if (auto* gm = GameManagerData::instance()) {
@@ -372,3 +407,32 @@ void DollSkinController::OnSwitchDecore() {
 }
 
 void DollSkinController::OnPreviewTapped() { logEvent("doll_preview"); }
+
+PD_REGISTER_COMPONENT(DollSkinController) {
+    bind.field("isBattle", &DollSkinController::isBattle)
+        .field("characterImage", &DollSkinController::characterImage)
+        .field("decoreController", &DollSkinController::decoreController)
+        .field("undoButton", &DollSkinController::undoButton)
+        .field("objPopupSave", &DollSkinController::objPopupSave)
+        .field("objPopupFeatureSave", &DollSkinController::objPopupFeatureSave)
+        .field("objPopupSaveTryDoll", &DollSkinController::objPopupSaveTryDoll)
+        .field("objRandomAdImage", &DollSkinController::objRandomAdImage)
+        .field("txtRandomFreeCount", &DollSkinController::txtRandomFreeCount)
+        .handler("OnUndoDecore", &DollSkinController::OnUndoDecore)
+        .handler("OnRandomSkin", &DollSkinController::OnRandomSkin)
+        .handler("ClearSkinDecore", &DollSkinController::ClearSkinDecore)
+        .handler("OnLayerOrderTapped", &DollSkinController::OnLayerOrderTapped)
+        .handler("SaveCurrentCharacter", &DollSkinController::SaveCurrentCharacter)
+        .handler("OnSaveTapped", &DollSkinController::OnSaveTapped)
+        .handler("OnBackToHomeTapped", &DollSkinController::OnBackToHomeTapped)
+        .handler("OnBackTapped", &DollSkinController::OnBackTapped)
+        .handler("LoadImageScene", &DollSkinController::LoadImageScene)
+        .handler("OnFeatureShowAfterSave", &DollSkinController::OnFeatureShowAfterSave)
+        .handler("OnCancelOpenFeature", &DollSkinController::OnCancelOpenFeature)
+        .handler("OnWardrobeTapped", &DollSkinController::OnWardrobeTapped)
+        .handler("OnQuestTapped", &DollSkinController::OnQuestTapped)
+        .handler("OnGalleryTapped", &DollSkinController::OnGalleryTapped)
+        .handler("ApplyTryData", &DollSkinController::ApplyTryData)
+        .handler("CreateNewDoll", &DollSkinController::CreateNewDoll)
+        .handler("OnPreviewTapped", &DollSkinController::OnPreviewTapped);
+}

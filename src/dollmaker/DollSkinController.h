@@ -65,6 +65,12 @@ public:
     void UpdateSkinWithData();
     void SaveDecoreData(const std::string& name);
     void SaveCurrentCharacter();
+    // The save button: in try mode the question of objPopupSaveTryDoll, else the naming popup.
+    void OnSaveTapped();
+    // The naming popup's save: stores the doll under `name` (empty keeps the current name),
+    // then runs the pending feature action if there is one, else leaves for the decoration scene.
+    void SaveWithName(const std::string& name);
+    void LoadImageDecoreScreen();
     void ApplyDataToCurrent();
     void ApplyTryData();
     void SaveCharacter();

@@ -6,6 +6,7 @@
 #include "dollmaker/DollDecorePage.h"
 #include "dollmaker/DollSkinController.h"
 #include "engine/Engine.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "services/FirebaseEventController.h"
 #include "ui/GameAdPolicy.h"
@@ -160,4 +161,17 @@ void ItemButton::CheckQuest() {
         default:
             break;
     }
+}
+
+PD_REGISTER_COMPONENT(ItemButton) {
+    bind.field("unlockCondition", &ItemButton::unlockCondition)
+        .field("isNoneItem", &ItemButton::isNoneItem)
+        .field("decoreId", &ItemButton::decoreId)
+        .field("decoreItemIndex", &ItemButton::decoreItemIndex)
+        .field("objSelectedBG", &ItemButton::objSelectedBG)
+        .field("objSelectedChecked", &ItemButton::objSelectedChecked)
+        .field("objAdIcon", &ItemButton::objAdIcon)
+        .field("objNewTag", &ItemButton::objNewTag)
+        .field("image", &ItemButton::image)
+        .handler("OnClick", &ItemButton::OnClick);
 }

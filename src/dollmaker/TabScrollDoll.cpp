@@ -6,6 +6,7 @@
 #include "dollmaker/DollImage.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/layout/RegisterComponent.h"
 
 using namespace engine;
 
@@ -76,4 +77,8 @@ GameObject* TabScrollDoll::GetFirstCharacterImage() const {
 void TabScrollDoll::DisplayAllCharacterCellControlUI(bool isShow) {
     for (auto& h : listCharacters)
         if (DollCell* c = h.get()) c->DisplayControlUI(isShow);
+}
+
+PD_REGISTER_COMPONENT(TabScrollDoll) {
+    bind.field("cellHolder", &TabScrollDoll::cellHolder).handler("LoadListCharacters", &TabScrollDoll::LoadListCharacters);
 }

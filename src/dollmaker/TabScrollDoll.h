@@ -39,7 +39,7 @@ public:
     // A doll cell was tapped (after the tutorial step): put cell.data's doll on the canvas; the
     // cell's picture is cell.characterImage. Unset: the tap is logged and ignored.
     std::function<void(DollCell& cell)> onPlaceDoll;
-    // The rename button: open the naming popup for this doll id. Unset: ignored.
+    // The rename button. Unset: the naming popup (DollNamePopup) opens for the doll.
     std::function<void(int characterId)> onRenameDoll;
     // The delete button: confirm and delete the doll. Unset: ignored.
     std::function<void(std::shared_ptr<DollDecoreData> doll)> onDeleteDoll;

@@ -31,4 +31,9 @@ std::vector<std::string> MemoryPrefStore::keys() const {
     return out;
 }
 
+PrefStoreStatus MemoryPrefStore::status() const {
+    if (offReason_.empty()) return {};
+    return {PrefStoreStatus::State::Off, offReason_, values_.size()};
+}
+
 }  // namespace engine

@@ -10,6 +10,10 @@ namespace engine {
 
 class MemoryPrefStore : public PrefStore {
 public:
+    MemoryPrefStore() = default;
+    // A store standing in for one that cannot exist this run: its status is Off with the reason.
+    explicit MemoryPrefStore(std::string offReason) : offReason_(std::move(offReason)) {}
+
     bool hasKey(std::string_view key) const override;
     void deleteKey(std::string_view key) override;
     void deleteAll() override;
@@ -19,9 +23,11 @@ public:
     std::optional<PrefValue> get(std::string_view key) const override;
     std::vector<std::string> keys() const override;
     void flush() override {}
+    PrefStoreStatus status() const override;
 
 private:
     std::map<std::string, PrefValue, std::less<>> values_;
+    std::string offReason_;
 };
 
 }  // namespace engine

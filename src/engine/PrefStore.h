@@ -14,6 +14,20 @@ namespace engine {
 
 using PrefValue = std::variant<int32_t, float, std::string>;
 
+// Whether the store's writes reach the disk. A store that cannot write keeps every change in
+// memory (reads see it), says so here, and writes the changes once it can (retry()).
+struct PrefStoreStatus {
+    enum class State {
+        Saved,     // every change is on disk
+        Retrying,  // changes wait in memory; retry() writes them once the disk takes them
+        Off,       // this run cannot save at all (another copy owns the folder, no data folder)
+    };
+    State state = State::Saved;
+    std::string reason;   // for the log and the player's notice
+    size_t unsaved = 0;   // changes held in memory only
+    bool saved() const { return state == State::Saved; }
+};
+
 class PrefStore {
 public:
     virtual ~PrefStore();
@@ -35,6 +49,13 @@ public:
     // All keys, sorted.
     virtual std::vector<std::string> keys() const = 0;
     virtual void flush() = 0;
+
+    virtual PrefStoreStatus status() const { return {}; }
+    // Tries again to write what is held in memory; true when nothing is left unsaved.
+    virtual bool retry() { return status().saved(); }
+    // Slow chores of the store (retries, background checks); the game calls it every few
+    // seconds on the main thread.
+    virtual void maintain() {}
 };
 
 }  // namespace engine

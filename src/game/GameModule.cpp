@@ -5,18 +5,17 @@
 #include "decoration/DecoreSceneBuilder.h"
 #include "decoration/DecoreSceneController.h"
 #include "decoration/ShareSheet.h"
-#include "dollmaker/DollmakerRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
-#include "platform/DataFolder.h"
+#include "engine/layout/RegisterComponent.h"
+#include "platform_api/DataFolder.h"
 #include "platform/UrlOpener.h"
 #include "services/GameServiceController.h"
 #include "services/ServicesModule.h"
 #include "ui/DevAdPolicy.h"
 #include "ui/GameScreens.h"
-#include "ui/UiRegistry.h"
 #include "ui/sound/SoundController.h"
 
 namespace game {
@@ -25,14 +24,14 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
     if (!engine.service<engine::ComponentRegistry>()) engine.setService(std::make_shared<engine::ComponentRegistry>());
     registerServices(engine);
     registerCore(engine);
-    registerUiComponents(*engine.service<engine::ComponentRegistry>());
-    registerDollmakerComponents(*engine.service<engine::ComponentRegistry>());
+    // Every game component registered itself (PD_REGISTER_COMPONENT in its own .cpp).
+    engine::addRegisteredComponents(*engine.service<engine::ComponentRegistry>());
     installDevAdPolicy(engine);
-    // Decoration scene: its components, the share sheet (the system opener on the desktop) and
-    // the cache folder that shared pictures go to.
-    registerDecorationComponents(*engine.service<engine::ComponentRegistry>());
+    // Decoration scene: the share sheet (the system opener on the desktop) and the cache folder
+    // that shared pictures go to.
     if (!engine.service<DecorePaths>())
-        engine.setService(std::make_shared<DecorePaths>(DecorePaths{platform::dataSubfolder("cache")}));
+        if (auto* data = engine.service<platform::DataFolder>())
+            engine.setService(std::make_shared<DecorePaths>(DecorePaths{data->subfolder("cache")}));
     if (!engine.service<IShareSheet>()) {
         auto sheet = std::make_shared<OpenerShareSheet>(engine.service<platform::UrlOpener>());
         sheet->problem = [](const std::string& message) {

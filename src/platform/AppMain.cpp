@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <memory>
@@ -27,10 +28,12 @@
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopMessaging.h"
 #include "platform/desktop/HttpRemoteConfigService.h"
-#include "platform/NetworkReachability.h"
-#include "platform/ServiceSettings.h"
-#include "platform/SocialSdk.h"
+#include "platform/desktop/DesktopReachability.h"
+#include "platform/desktop/DesktopSocialSdk.h"
+#include "platform_api/ServiceSettings.h"
+#include "platform_api/SocialSdk.h"
 #include "platform/SqlitePrefStore.h"
+#include "platform_api/DataFolder.h"
 
 #ifndef PD_SOURCE_ASSETS
 #define PD_SOURCE_ASSETS "assets"
@@ -128,16 +131,21 @@ void installServicePlatform(engine::Engine& engine, const AppConfig& config) {
                                          : "remote configuration: " + remote.url);
 }
 
-void answer(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+// false when the reader has gone (a closed pipe): the run then ends in order.
+bool answer(const std::string& line) {
+    const bool ok = std::fwrite(line.data(), 1, line.size(), stdout) == line.size() && std::fputc('\n', stdout) != EOF &&
+                    std::fflush(stdout) == 0;
+    if (!ok) engine::Log::warning("driver: the answer channel (stdout) is closed; quitting");
+    return ok;
 }
 
 }  // namespace
 
 int appMain(int argc, char** argv, const GameSetup& setup) {
     configureAllocator();
+    // A reader that closes its end of a pipe must not kill the game mid-save: writes then fail
+    // with EPIPE and the driver loop ends in order.
+    std::signal(SIGPIPE, SIG_IGN);
     AppConfig config;
     std::string error;
     if (!parseCommandLine(argc, argv, config, error)) {
@@ -153,11 +161,16 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
 
     // --- data folder and log ------------------------------------------------------------
     if (!config.dataDir.empty()) setDataFolderOverride(config.dataDir);
+    std::string noHomeWhy;
+    const bool persistentData = !config.dataDir.empty() || defaultDataFolder(&noHomeWhy).has_value();
     config.dataDir = dataFolder();
     engine::Log::clearSinks();
     engine::Log::addSink(std::make_shared<engine::StderrSink>());
     engine::Log::addSink(std::make_shared<engine::RotatingFileSink>(logsFolder() / "game.log"));
     engine::Log::info("Paper Doll Atelier starting; data folder " + config.dataDir.string());
+    if (!persistentData)
+        engine::Log::error("no per-user data folder: " + noHomeWhy + "; this run keeps its progress in memory only "
+                           "(start with --data DIR to keep it); logs go to " + config.dataDir.string());
 
     config.assetsDir = findAssets(config, argv[0]);
     config.bakedDir = findBaked(argv[0]);
@@ -172,7 +185,12 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
     engine.random().seed(config.seed);
     engine::Random::shared().seed(config.seed);
 
-    std::shared_ptr<engine::PrefStore> prefs = SqlitePrefStore::open((config.dataDir / "prefs.db").string());
+    std::shared_ptr<engine::PrefStore> prefs;
+    if (!persistentData) {
+        prefs = std::make_shared<engine::MemoryPrefStore>("there is no home folder to save in (start with --data DIR)");
+    } else {
+        prefs = SqlitePrefStore::open((config.dataDir / "prefs.db").string());
+    }
     if (!prefs) prefs = std::make_shared<engine::MemoryPrefStore>();
     engine.setPrefs(prefs);
     engine.setResources(std::make_shared<engine::Resources>(std::vector<std::filesystem::path>{
@@ -180,6 +198,7 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
     auto input = std::make_shared<engine::InputQueue>();
     engine.setService(input);
 
+    engine.setService(std::make_shared<DataFolder>(DataFolder{config.dataDir}));
     // Desktop stand-ins for the phone's services.
     const bool dataGiven = !config.dataDir.empty() && argvHasData(argc, argv);
     engine.setService<AnalyticsService>(std::make_shared<JsonlAnalyticsService>(config.dataDir / "analytics.jsonl"));
@@ -187,7 +206,11 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
     // With --data (tests, portable runs) pictures stay in that folder; otherwise the user's Pictures.
     engine.setService<Gallery>(dataGiven ? std::make_shared<DesktopGallery>(dataSubfolder("pictures"))
                                          : std::make_shared<DesktopGallery>());
-    engine.setService<UrlOpener>(std::make_shared<DesktopUrlOpener>());
+    // Headless runs are tests and tools: they never start outside programs.
+    if (config.headless)
+        engine.setService<UrlOpener>(std::make_shared<RecordingUrlOpener>());
+    else
+        engine.setService<UrlOpener>(std::make_shared<DesktopUrlOpener>());
     installServicePlatform(engine, config);
     if (!config.now.empty()) {
         engine::Engine* e = &engine;
@@ -224,7 +247,7 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
         std::string line;
         while (!driver.quitRequested() && !engine.quitRequested() && std::getline(std::cin, line)) {
             if (line.empty()) continue;
-            answer(driver.handleLine(line));
+            if (!answer(driver.handleLine(line))) break;
         }
     } else if (config.headless) {
         if (!config.frames && !config.seconds) config.frames = 600;
@@ -235,8 +258,10 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
         while (!engine.quitRequested() && !driver.quitRequested() && !limitReached()) {
             if (!display.pumpEvents()) break;
             std::string line;
-            while (config.driver && reader.next(line))
-                if (!line.empty()) answer(driver.handleLine(line));
+            bool channelOpen = true;
+            while (channelOpen && config.driver && reader.next(line))
+                if (!line.empty()) channelOpen = answer(driver.handleLine(line));
+            if (!channelOpen) break;
             display.frame();
             display.waitForNextFrame();
         }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/AppMain.h"
+#include "platform/LocalClock.h"
 
 namespace platform {
 
@@ -15,15 +16,9 @@ bool parseNumber(const char* text, double& out) {
     return end && *end == '\0' && end != text && std::isfinite(out);  // no "nan" or "inf"
 }
 
-bool validNow(const std::string& s) {
-    // YYYY-MM-DD HH:MM
-    if (s.size() != 16 || s[4] != '-' || s[7] != '-' || s[10] != ' ' || s[13] != ':') return false;
-    for (int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15})
-        if (s[i] < '0' || s[i] > '9') return false;
-    const int month = std::atoi(s.substr(5, 2).c_str()), day = std::atoi(s.substr(8, 2).c_str());
-    const int hour = std::atoi(s.substr(11, 2).c_str()), minute = std::atoi(s.substr(14, 2).c_str());
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && hour <= 23 && minute <= 59;
-}
+// "YYYY-MM-DD HH:MM" naming a real day: month lengths and leap years count, so "2026-02-30" or
+// "2025-02-29" is refused instead of becoming some other date.
+bool validNow(const std::string& s) { return s.size() == 16 && parseLocalDateTime(s).has_value(); }
 }  // namespace
 
 bool parseCommandLine(int argc, char** argv, AppConfig& c, std::string& error) {
@@ -59,11 +54,13 @@ bool parseCommandLine(int argc, char** argv, AppConfig& c, std::string& error) {
         } else if (a == "--now") {
             const char* v = value("\"YYYY-MM-DD HH:MM\"");
             if (!v) return false;
-            if (!validNow(v)) return error = "--now needs \"YYYY-MM-DD HH:MM\"", false;
+            if (!validNow(v)) return error = std::string("--now needs a real date and time \"YYYY-MM-DD HH:MM\", not \"") + v + "\"", false;
             c.now = v;
         } else if (a == "--data") {
             const char* v = value("a folder");
             if (!v) return false;
+            // An empty name would quietly mean "the per-user folder"; the caller asked for another.
+            if (!*v) return error = "--data needs a folder name, not an empty one", false;
             c.dataDir = v;
         } else if (a == "--demo") {
             const char* v = value("a demo name (ui)");

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/ports/EventSinks.h"
-#include "platform/AttributionService.h"
+#include "platform_api/AttributionService.h"
 
 class AttributionController : public IAttributionSink {
 public:

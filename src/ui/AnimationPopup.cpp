@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
@@ -198,4 +199,18 @@ void AnimationPopup::completion(bool isShow) {
         invoke("AnimationCompleted", kAnimationCompletedDelay, [this] { call(onAnimationCompleted, true, "onAnimationCompleted"); });
     else
         call(onAnimationCompleted, false, "onAnimationCompleted");
+}
+
+PD_REGISTER_COMPONENT(AnimationPopup) {
+    bind.field("background", &AnimationPopup::background)
+        .field("content", &AnimationPopup::content)
+        .field("animationType", &AnimationPopup::animationType)
+        .field("backgroundEndAlpha", &AnimationPopup::backgroundEndAlpha)
+        .field("showDuration", &AnimationPopup::showDuration)
+        .field("showDelay", &AnimationPopup::showDelay)
+        .field("delayInitOnly", &AnimationPopup::delayInitOnly)
+        .field("destroyOnHide", &AnimationPopup::destroyOnHide)
+        .field("showInterOnHide", &AnimationPopup::showInterOnHide)
+        .handler("OnHide", &AnimationPopup::OnHide)
+        .handler("OnShow", &AnimationPopup::OnShow);
 }

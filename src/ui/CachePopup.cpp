@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/layout/RegisterComponent.h"
 #include "ui/AnimationPopup.h"
 
 using namespace engine;
@@ -44,4 +45,12 @@ void CachePopup::ForceDestroy() {
     objCache.reset();
     popupAnimation.reset();
     gameObject()->setActive(false);
+}
+
+PD_REGISTER_COMPONENT(CachePopup) {
+    bind.field("popupFileName", &CachePopup::popupFileName)
+        .field("checkTablet", &CachePopup::checkTablet)
+        .handler("OnHide", &CachePopup::OnHide)
+        .handler("OnShow", &CachePopup::OnShow)
+        .handler("ForceDestroy", &CachePopup::ForceDestroy);
 }

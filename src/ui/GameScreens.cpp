@@ -2,9 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/render/Canvas.h"
 #include "ui/CachePopup.h"
 #include "ui/MainPopupBridge.h"
+#include "ui/PopupManifest.h"
 #include "ui/UiKit.h"
 
 using namespace engine;
@@ -18,18 +21,6 @@ GameObject* makeScreenCanvas(Engine& engine, const char* name, int sortingOrder)
     return root;
 }
 
-namespace {
-
-Handle<CachePopup> slot(GameObject* hubCanvas, const char* name, const char* file) {
-    GameObject* o = uikit::fill(hubCanvas, name);
-    o->setActive(false);
-    auto* c = o->addComponent<CachePopup>();
-    c->popupFileName = file;
-    return c;
-}
-
-}  // namespace
-
 GameObject* buildPopupHub(Engine& engine, GameObject* parent) {
     GameObject* hubObj = engine.createObject("PopupHub", parent);
     hubObj->transform().setRect(true);
@@ -37,17 +28,15 @@ GameObject* buildPopupHub(Engine& engine, GameObject* parent) {
     canvas->setReferenceResolution({1080, 1920});
     canvas->setSortingOrder(100);
     auto* hub = hubObj->addComponent<MainPopupBridge>();
-    hub->popupCacheWardrobe = slot(hubObj, "SlotWardrobe", "PopupWardrobe");
-    hub->popupCacheStore = slot(hubObj, "SlotStore", "PopupStore");
-    hub->popupCacheDaily = slot(hubObj, "SlotDaily", "PopupDaily");
-    hub->popupCacheSpin = slot(hubObj, "SlotSpin", "PopupSpin");
-    hub->popupCacheGallery = slot(hubObj, "SlotGallery", "PopupGallery");
-    hub->popupCacheQuest = slot(hubObj, "SlotQuest", "PopupQuest");
-    hub->popupPreviewPhoto = slot(hubObj, "SlotPreviewPhoto", "PopupPreviewPhoto");
-    hub->popupCacheScreenshotFz = slot(hubObj, "SlotScreenshotFz", "PopupScreenshotFz");
-    hub->popupCachePhotoPermission = slot(hubObj, "SlotPhotoPermission", "PopupPhotoPermission");
-    hub->popupCacheFreeGift = slot(hubObj, "SlotFreeGift", "PopupFreeGift");
-    hub->popupCacheMoreCoin = slot(hubObj, "SlotMoreCoin", "PopupMoreCoin");
-    hub->popupCacheSkipTutorial = slot(hubObj, "SlotSkipTutorial", "PopupSkipTutorial");
+    // One inactive slot per manifest line, in its order; a slot builds its popup when first shown.
+    const PopupManifest manifest = PopupManifest::load(engine.resources());
+    for (const std::string& e : manifest.errors) Log::error(e);
+    for (const PopupManifestEntry& entry : manifest.entries) {
+        GameObject* o = uikit::fill(hubObj, entry.slotName());
+        o->setActive(false);
+        auto* slot = o->addComponent<CachePopup>();
+        slot->popupFileName = entry.layout;
+        hub->AddSlot(entry.name, slot);
+    }
     return hubObj;
 }

@@ -7,7 +7,8 @@ class Engine;
 class GameObject;
 }  // namespace engine
 
-// The hub's canvas with one CachePopup slot per feature popup, under parent (the game manager).
+// The hub's canvas with one CachePopup slot per line of Popups/manifest, under parent (the game
+// manager).
 engine::GameObject* buildPopupHub(engine::Engine& engine, engine::GameObject* parent);
 // A root canvas laid out for phones and tablets (reference 1080 x 1920).
 engine::GameObject* makeScreenCanvas(engine::Engine& engine, const char* name, int sortingOrder = 0);

@@ -3,6 +3,7 @@
 #include "core/ports/SoundHub.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/layout/RegisterComponent.h"
 #include "ui/AnimationPopup.h"
 #include "ui/CachePopup.h"
 #include "ui/GameAdPolicy.h"
@@ -13,9 +14,16 @@ MainPopupBridge* g_hub = nullptr;
 
 // The IPopupHub service points at the live hub; it outlives nothing.
 struct HubForwarder : IPopupHub {
-    void HideCached(HubPopup p) override {
-        if (g_hub) g_hub->HideCached(p);
+    void ShowPopup(const std::string& name) override {
+        if (g_hub)
+            g_hub->ShowPopup(name);
+        else
+            engine::Log::warning("popup " + name + ": no popup hub");
     }
+    void HidePopup(const std::string& name) override {
+        if (g_hub) g_hub->HidePopup(name);
+    }
+    bool HasPopup(const std::string& name) const override { return g_hub && g_hub->HasPopup(name); }
     void CloseFreeGift() override {
         if (g_hub) g_hub->CloseFreeGift();
     }
@@ -50,22 +58,51 @@ void MainPopupBridge::Open(const engine::Handle<CachePopup>& slot) {
         slot->gameObject()->setActive(true);
 }
 
+CachePopup* MainPopupBridge::Slot(const std::string& name) const {
+    for (auto& [n, slot] : slots_)
+        if (n == name) return slot.get();
+    return nullptr;
+}
+
+void MainPopupBridge::AddSlot(const std::string& name, CachePopup* slot) {
+    if (Slot(name)) {
+        engine::Log::warning("MainPopupBridge: popup " + name + " has a slot already");
+        return;
+    }
+    slots_.emplace_back(name, slot);
+}
+
+void MainPopupBridge::ShowPopup(const std::string& name) {
+    CachePopup* slot = Slot(name);
+    if (!slot) {
+        engine::Log::warning("MainPopupBridge: no popup " + name + " in " + std::string("Popups/manifest"));
+        return;
+    }
+    Open(slot);
+}
+
+void MainPopupBridge::HidePopup(const std::string& name) {
+    CachePopup* slot = Slot(name);
+    if (slot && slot->instance()) slot->OnHide();
+}
+
 void MainPopupBridge::DisplayPopupSkipTutorial(bool isShow) {
     if (isShow)
-        Open(popupCacheSkipTutorial);
-    else if (popupCacheSkipTutorial)
-        popupCacheSkipTutorial->OnHide();
+        ShowPopup("PopupSkipTutorial");
+    else if (auto* slot = Slot("PopupSkipTutorial"))
+        slot->OnHide();
 }
 
 void MainPopupBridge::DisplayWardrobe(bool isHalloween) {
-    Open(popupCacheWardrobe);
-    if (!popupCacheWardrobe) return;
-    auto* view = popupCacheWardrobe->GetOriginComponent<WardrobeView>();
+    ShowPopup("PopupWardrobe");
+    CachePopup* wardrobe = Slot("PopupWardrobe");
+    if (!wardrobe) return;
+    auto* view = wardrobe->GetOriginComponent<WardrobeView>();
     if (view) {
         view->isHalloweenShow = isHalloween;
         view->RefreshTitleText();
     }
-    if (auto* anim = popupCacheWardrobe->animator()) {
+    if (auto* anim = wardrobe->animator()) {
         engine::Handle<WardrobeView> v(view);
         anim->onAnimationCompleted = [v](bool isShow) {
             if (v) v->setListEnabled(isShow);
@@ -74,11 +111,12 @@ void MainPopupBridge::DisplayWardrobe(bool isHalloween) {
 }
 
 void MainPopupBridge::ShowGallery(bool refreshData) {
-    Open(popupCacheGallery);
-    if (!popupCacheGallery) return;
-    auto* anim = popupCacheGallery->animator();
+    ShowPopup("PopupGallery");
+    CachePopup* gallery = Slot("PopupGallery");
+    if (!gallery) return;
+    auto* anim = gallery->animator();
     if (!anim) return;
-    engine::Handle<GalleryView> v(popupCacheGallery->GetOriginComponent<GalleryView>());
+    engine::Handle<GalleryView> v(gallery->GetOriginComponent<GalleryView>());
     anim->onAnimationCompleted = [v, refreshData](bool isShow) {
         if (!v) return;
         v->setHolderActive(isShow);
@@ -131,19 +169,9 @@ void MainPopupBridge::ShowPopupTutorialPhotoPermission() {
     if (objPopupTutorialPhotoPermission) objPopupTutorialPhotoPermission->setActive(true);
 }
 
-void MainPopupBridge::HideCached(HubPopup popup) {
-    engine::Handle<CachePopup> slot;
-    switch (popup) {
-        case HubPopup::Spin: slot = popupCacheSpin; break;
-        case HubPopup::Store: slot = popupCacheStore; break;
-        case HubPopup::Quest: slot = popupCacheQuest; break;
-        case HubPopup::Wardrobe: slot = popupCacheWardrobe; break;
-    }
-    if (slot && slot->instance()) slot->OnHide();
-}
-
 void MainPopupBridge::CloseFreeGift() {
-    if (popupCacheFreeGift && popupCacheFreeGift->instance()) popupCacheFreeGift->ForceDestroy();
+    CachePopup* gift = Slot("PopupFreeGift");
+    if (gift && gift->instance()) gift->ForceDestroy();
 }
 
 void MainPopupBridge::HideScreenshotNoti() {
@@ -151,8 +179,18 @@ void MainPopupBridge::HideScreenshotNoti() {
 }
 
 void MainPopupBridge::OnScreenshotFz(const std::string& spriteName) {
-    Open(popupCacheScreenshotFz);
+    ShowPopup("PopupScreenshotFz");
     if (auto* sound = engine().service<ISoundHub>()) sound->PlaySound(13);
-    if (popupCacheScreenshotFz)
-        if (auto* fx = popupCacheScreenshotFz->GetOriginComponent<ScreenshotFxView>()) fx->setTargetSprite(spriteName);
+    if (CachePopup* flash = Slot("PopupScreenshotFz"))
+        if (auto* fx = flash->GetOriginComponent<ScreenshotFxView>()) fx->setTargetSprite(spriteName);
+}
+
+PD_REGISTER_COMPONENT(MainPopupBridge) {
+    bind.handler("ShowPopup", &MainPopupBridge::ShowPopup)
+        .handler("HidePopup", &MainPopupBridge::HidePopup)
+        .handler("DisplayPopupSkipTutorial", &MainPopupBridge::DisplayPopupSkipTutorial)
+        .handler("OnShowWardrobe", &MainPopupBridge::OnShowWardrobe)
+        .handler("OnShowHalloween", &MainPopupBridge::OnShowHalloween)
+        .handler("PopupSavePhotoYesTapped", &MainPopupBridge::PopupSavePhotoYesTapped)
+        .handler("PopupSavePhotoNoTapped", &MainPopupBridge::PopupSavePhotoNoTapped);
 }

@@ -1,11 +1,14 @@
 // MainPopupBridge: the popup hub. Lives under the persistent game manager (so its slots survive
-// scene changes) and owns the shared popups: each feature popup is a CachePopup slot opened by
-// activating it; the small notes are plain views. Reached through instance(); registered as the
-// engine service IPopupHub for the game core.
+// scene changes) and owns the shared popups: one CachePopup slot per line of Popups/manifest
+// (see PopupManifest.h), opened by name with ShowPopup("PopupStore"), from code or from a layout
+// button ({"handler": "MainPopupBridge.ShowPopup", "args": "PopupStore"}); the small notes are
+// plain views. Reached through instance(); registered as the engine service IPopupHub.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/ports/PopupHub.h"
 #include "engine/Component.h"
@@ -19,14 +22,16 @@ class MainPopupBridge : public engine::Component, public IPopupHub {
 public:
     static MainPopupBridge* instance();
 
-    engine::Handle<CachePopup> popupCacheWardrobe, popupCacheStore, popupCacheDaily, popupCacheSpin,
-        popupCacheGallery, popupCacheQuest, popupPreviewPhoto, popupCacheScreenshotFz, popupCachePhotoPermission,
-        popupCacheFreeGift, popupCacheMoreCoin, popupCacheSkipTutorial;
     engine::Handle<engine::GameObject> objPopupSavePhoto, objScreenshotNoti, objPopupScreenshotNotiFailed,
         objPopupTabInter, objPopupTutorialPhotoPermission;
 
     // Activates a slot (which builds its popup the first time).
     static void Open(const engine::Handle<CachePopup>& slot);
+    // The slot of a manifest popup (its popup exists once shown), or nullptr for an unknown name.
+    CachePopup* Slot(const std::string& name) const;
+    // Adds the slot of a manifest popup (buildPopupHub does it for every line); the slot list
+    // keeps the order they were added in.
+    void AddSlot(const std::string& name, CachePopup* slot);
 
     void DisplayPopupSkipTutorial(bool isShow);
     void OnShowWardrobe() { DisplayWardrobe(false); }
@@ -42,7 +47,9 @@ public:
     void ShowPopupTutorialPhotoPermission();
 
     // IPopupHub
-    void HideCached(HubPopup popup) override;
+    void ShowPopup(const std::string& name) override;
+    void HidePopup(const std::string& name) override;
+    bool HasPopup(const std::string& name) const override { return Slot(name) != nullptr; }
     void CloseFreeGift() override;
     void HideScreenshotNoti() override;
     void OnScreenshotFz(const std::string& spriteName) override;
@@ -51,6 +58,7 @@ public:
     void onDestroy() override;
 
 private:
+    std::vector<std::pair<std::string, engine::Handle<CachePopup>>> slots_;
     std::function<void()> popupSavePhotoActionYes, popupSavePhotoActionNo;
     bool isShowedTutorialPhotoPermission = false;
 };

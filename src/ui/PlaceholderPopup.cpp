@@ -1,6 +1,7 @@
 #include "ui/PlaceholderPopup.h"
 
 #include "engine/GameObject.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "ui/AnimationPopup.h"
@@ -46,4 +47,11 @@ void PlaceholderPopup::awake() {
         anim->content = content;
         anim->background = dim;
     }
+}
+
+PD_REGISTER_COMPONENT(PlaceholderPopup) {
+    bind.field("title", &PlaceholderPopup::title)
+        .field("message", &PlaceholderPopup::message)
+        .field("icon", &PlaceholderPopup::icon)
+        .handler("Close", &PlaceholderPopup::Close);
 }

@@ -165,6 +165,24 @@ TEST_F(UnreadableDocument, EarlierBackupsAreNeverOverwrittenAndTheSameTextIsKept
     EXPECT_FALSE(store.hasKey("keyUserData_unreadable_backup_3"));
 }
 
+// A document row holding a number read as absent and was later overwritten without a backup.
+TEST_F(UnreadableDocument, ARowOfTheWrongTypeIsKeptWithItsTypeToo) {
+    UserDollData dolls;
+    store.setInt("keyUserData", 42);
+    auto r = CollectionStore::load(store, "keyUserData", "", dolls);
+    EXPECT_EQ(r.outcome, LoadOutcome::Unreadable);
+    EXPECT_EQ(r.backupKey, "keyUserData_unreadable_backup");
+    EXPECT_EQ(store.getInt("keyUserData_unreadable_backup"), 42);
+    EXPECT_TRUE(log->contains("keyUserData_unreadable_backup"));
+    CollectionStore::load(store, "keyUserData", "", dolls);  // again: kept once
+    store.setFloat("keyUserData", 2.5f);
+    EXPECT_EQ(CollectionStore::load(store, "keyUserData", "", dolls).backupKey, "keyUserData_unreadable_backup_2");
+    EXPECT_EQ(store.getFloat("keyUserData_unreadable_backup_2"), 2.5f);
+    EXPECT_FALSE(store.hasKey("keyUserData_unreadable_backup_3"));
+    CollectionStore::save(store, "keyUserData", dolls);
+    EXPECT_EQ(store.getInt("keyUserData_unreadable_backup"), 42);
+}
+
 TEST_F(UnreadableDocument, ABrokenBuiltInDefaultIsNotBackedUp) {
     UserBackgroundDecoreData bgs;
     auto r = CollectionStore::load(store, "keyUserBackgroundData", "{oops", bgs);

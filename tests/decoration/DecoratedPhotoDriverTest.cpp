@@ -119,7 +119,9 @@ TEST(DecoratedPhotoDriver, DollStickersAndBubbleComeBackAsTheyWereLeftAfterARest
         auto items = s.send({{"cmd", "find"}, {"component", "ItemButton"}})["paths"];
         ASSERT_GE(items.size(), 3u);
         ASSERT_TRUE(s.tap(items[2]));
-        s.send({{"cmd", "tap"}, {"handler", "DollSkinController.SaveCurrentCharacter"}});
+        s.send({{"cmd", "tap"}, {"handler", "DollSkinController.OnSaveTapped"}});
+        s.wait(0.5);
+        s.send({{"cmd", "tap"}, {"handler", "DollNamePopup.StartSaving"}});
         bool noticed = false;
         for (int i = 0; i < 20 && !noticed; ++i) {
             s.wait(0.15);

@@ -176,7 +176,9 @@ TEST_F(DollMakerDriver, EveryTabUndoRandomClearAndSave) {
     expectDollShows(look, "second undo after clear");
 
     // Save: the doll lands in the collection and the game goes on to the decoration scene.
-    ASSERT_EQ(tapHandler("DollSkinController.SaveCurrentCharacter")["reached"], true);
+    ASSERT_EQ(tapHandler("DollSkinController.OnSaveTapped")["reached"], true);
+    advance(30);
+    ASSERT_EQ(tapHandler("DollNamePopup.StartSaving")["reached"], true) << "saving asks for the doll's name";
     send({{"cmd", "advance"}, {"seconds", 3}});
     EXPECT_EQ(send({{"cmd", "scene"}})["index"], 2) << "saving leaves for the decoration scene";
     auto saved = send({{"cmd", "prefs-get"}, {"key", "keyUserData"}});

@@ -37,3 +37,33 @@ TEST(CommandLine, NumbersMustBeFiniteAndInRange) {
     EXPECT_DOUBLE_EQ(*c.seconds, 2.5);
     EXPECT_EQ(c.seed, 42u);
 }
+
+// --now must name a day that exists: a date the calendar does not have used to pass the check
+// and then start the game clock on an empty value.
+TEST(CommandLine, NowMustBeARealDateAndTime) {
+    const std::vector<std::string> bad = {"2026-02-30 10:00", "2025-02-29 10:00", "2026-04-31 10:00",
+                                          "2100-02-29 10:00", "2026-13-01 10:00", "2026-00-10 10:00",
+                                          "2026-01-00 10:00", "2026-01-01 24:00", "2026-01-01 10:60",
+                                          "2026-1-01 10:00",  "2026-01-01T10:00", ""};
+    for (const auto& now : bad) {
+        AppConfig c;
+        std::string error;
+        EXPECT_FALSE(parse({"--now", now}, c, error)) << now;
+        EXPECT_NE(error.find("--now"), std::string::npos) << now;
+    }
+    for (const std::string now : {"2024-02-29 23:59", "2000-02-29 00:00", "2026-12-31 23:59", "2026-04-30 10:00"}) {
+        AppConfig c;
+        std::string error;
+        EXPECT_TRUE(parse({"--now", now}, c, error)) << now << ": " << error;
+        EXPECT_EQ(c.now, now);
+    }
+}
+
+TEST(CommandLine, EmptyDataFolderIsAnError) {
+    AppConfig c;
+    std::string error;
+    EXPECT_FALSE(parse({"--data", ""}, c, error));
+    EXPECT_NE(error.find("--data"), std::string::npos);
+    EXPECT_TRUE(parse({"--data", "/tmp/pd"}, c, error)) << error;
+    EXPECT_EQ(c.dataDir, "/tmp/pd");
+}

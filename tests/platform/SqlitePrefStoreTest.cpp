@@ -12,8 +12,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <iterator>
+#include <thread>
+
 #include "engine/Log.h"
 #include "engine/MemoryPrefStore.h"
+#include "support/FaultVfs.h"
 
 using namespace engine;
 using platform::SqlitePrefStore;
@@ -222,14 +227,19 @@ TEST_F(SqlitePrefStoreTest, ADatabaseHeldByAnotherWriterIsLeftAloneAndTheSession
 
     auto store = SqlitePrefStore::open(path);
     EXPECT_TRUE(store->inMemory());
+    EXPECT_EQ(store->getInt("old"), 5);  // played on the file's contents
     store->setInt("new", 1);
     EXPECT_EQ(store->getInt("new"), 1);
+    EXPECT_EQ(store->status().state, PrefStoreStatus::State::Retrying);
     EXPECT_TRUE(setAside().empty());  // the other program's file stays where it is
     EXPECT_EQ(sink->count("[error]"), 1u);
     sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(holder);
+    EXPECT_TRUE(store->retry());  // the other program let go: the waiting change is written
     store.reset();
-    EXPECT_EQ(SqlitePrefStore::open(path)->getInt("old"), 5);  // nothing of the file was lost
+    auto again = SqlitePrefStore::open(path);
+    EXPECT_EQ(again->getInt("old"), 5);  // nothing of the file was lost
+    EXPECT_EQ(again->getInt("new"), 1);
 }
 
 TEST_F(SqlitePrefStoreTest, AnUnwritablePlaceFallsBackToMemory) {
@@ -298,4 +308,201 @@ TEST_F(SqlitePrefStoreTest, KilledMidStreamLeavesWholeValuesAndNothingCommittedI
     }
     EXPECT_EQ(SqlitePrefStore::open(path)->getInt("k"), -7);
     EXPECT_EQ(sink->count("[error]"), 0u);
+}
+
+// --- a disk that cannot take writes is not a damaged file -----------------------------
+
+namespace {
+
+using testing_support::DiskFull;
+using testing_support::FaultVfs;
+
+SqlitePrefStore::Options faulty() {
+    FaultVfs::install();
+    SqlitePrefStore::Options o;
+    o.vfs = FaultVfs::kName;
+    o.checkInBackground = false;
+    return o;
+}
+
+std::string fileBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+}  // namespace
+
+// A full disk at start-up used to fail the WAL set-up, which moved a healthy profile aside as
+// "corrupt" and started the game empty for good.
+TEST_F(SqlitePrefStoreTest, AFullDiskAtStartKeepsTheFilePlaysOnItsContentsAndWritesLater) {
+    {
+        auto store = SqlitePrefStore::open(path);
+        store->setInt("keyCoin", 420);
+        store->setString("keyUserData", "{\"listCharacters\":[]}");
+    }
+    const std::string before = fileBytes(path);
+    std::unique_ptr<SqlitePrefStore> store;
+    {
+        DiskFull full;
+        store = SqlitePrefStore::open(path, faulty());
+        EXPECT_TRUE(setAside().empty());
+        EXPECT_EQ(fileBytes(path), before);
+        EXPECT_EQ(store->getInt("keyCoin"), 420);
+        EXPECT_EQ(store->status().state, PrefStoreStatus::State::Retrying);
+        EXPECT_FALSE(store->status().reason.empty());
+        store->setInt("keyCoin", 500);
+        store->setInt("keyCurrentCharacterIdCount", 1);
+        EXPECT_EQ(store->status().unsaved, 2u);
+        EXPECT_FALSE(store->retry());  // still full: nothing claims to be saved
+        store->maintain();
+        EXPECT_FALSE(store->status().saved());
+        EXPECT_EQ(store->getInt("keyCoin"), 500);
+    }
+    store->maintain();  // space again
+    EXPECT_TRUE(store->status().saved());
+    EXPECT_EQ(store->status().unsaved, 0u);
+    store.reset();
+    auto reopened = SqlitePrefStore::open(path);
+    EXPECT_EQ(reopened->getInt("keyCoin"), 500);
+    EXPECT_EQ(reopened->getInt("keyCurrentCharacterIdCount"), 1);
+    EXPECT_EQ(reopened->getString("keyUserData"), "{\"listCharacters\":[]}");
+    EXPECT_TRUE(setAside().empty());
+}
+
+TEST_F(SqlitePrefStoreTest, AFreshFolderOnAFullDiskStartsEmptyAndSavesOnceItCan) {
+    auto store = [&] {
+        DiskFull full;
+        auto s = SqlitePrefStore::open(path, faulty());
+        s->setString("keyUsername", "Mia");
+        EXPECT_FALSE(s->retry());
+        return s;
+    }();
+    EXPECT_EQ(store->getString("keyUsername"), "Mia");
+    EXPECT_TRUE(store->retry());
+    store.reset();
+    EXPECT_EQ(SqlitePrefStore::open(path)->getString("keyUsername"), "Mia");
+    EXPECT_TRUE(setAside().empty());
+}
+
+// A save that failed while playing was only logged: the game went on as if saved and the doll
+// was gone after a restart.
+TEST_F(SqlitePrefStoreTest, AWriteThatFailsIsKeptInMemoryAndRetriedUntilItIsOnDisk) {
+    auto store = SqlitePrefStore::open(path, faulty());
+    store->setInt("kept", 1);
+    store->setInt("gone", 2);
+    {
+        DiskFull full;
+        store->setString("keyUserData", "doll 2");
+        EXPECT_EQ(store->status().state, PrefStoreStatus::State::Retrying);
+        store->deleteKey("gone");
+        store->setInt("kept", 3);
+        EXPECT_EQ(store->status().unsaved, 3u);
+        EXPECT_EQ(store->getString("keyUserData"), "doll 2");
+        EXPECT_FALSE(store->retry());
+        EXPECT_EQ(sink->count("saving is paused"), 1u);  // said once, not per write
+    }
+    store->maintain();
+    EXPECT_TRUE(store->status().saved());
+    EXPECT_TRUE(sink->contains("saving resumed"));
+    store.reset();
+    auto reopened = SqlitePrefStore::open(path);
+    EXPECT_EQ(reopened->getString("keyUserData"), "doll 2");
+    EXPECT_EQ(reopened->getInt("kept"), 3);
+    EXPECT_FALSE(reopened->hasKey("gone"));
+}
+
+TEST_F(SqlitePrefStoreTest, ChangesThatNeverReachedTheDiskAreReportedAtTheEnd) {
+    auto store = SqlitePrefStore::open(path, faulty());
+    DiskFull full;
+    store->setInt("keyCoin", 9);
+    store->flush();
+    EXPECT_FALSE(store->status().saved());
+    store.reset();
+    EXPECT_TRUE(sink->contains("could not be written"));
+}
+
+TEST_F(SqlitePrefStoreTest, AReadOnlyStoreLoadsTheFileAndNeverWritesIt) {
+    { SqlitePrefStore::open(path)->setInt("keyCoin", 7); }
+    SqlitePrefStore::Options o;
+    o.readOnly = true;
+    o.readOnlyWhy = "another copy of the game is running";
+    {
+        auto store = SqlitePrefStore::open(path, o);
+        EXPECT_EQ(store->getInt("keyCoin"), 7);
+        store->setInt("keyCoin", 8);
+        store->setInt("extra", 1);
+        store->flush();
+        EXPECT_EQ(store->status().state, PrefStoreStatus::State::Off);
+        EXPECT_EQ(store->status().reason, "another copy of the game is running");
+        EXPECT_FALSE(store->retry());
+        EXPECT_EQ(store->getInt("keyCoin"), 8);
+    }
+    auto store = SqlitePrefStore::open(path);
+    EXPECT_EQ(store->getInt("keyCoin"), 7);
+    EXPECT_FALSE(store->hasKey("extra"));
+}
+
+// Damage in the key index alone passes the quick check at start-up; the game then wrote a
+// second row for an existing key. The full check in the background finds it and the table is
+// rebuilt with one row per key, the newest.
+TEST_F(SqlitePrefStoreTest, IndexDamageIsFoundInTheBackgroundAndRepairedKeepingTheNewestRow) {
+    {
+        auto store = SqlitePrefStore::open(path);
+        for (int i = 0; i < 30; i += 2) store->setInt("k" + std::string(i < 10 ? "0" : "") + std::to_string(i), i);
+    }
+    ASSERT_FALSE(fs::exists(path + "-wal"));
+    int pageSize = 0, indexRoot = 0;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_master WHERE type='index' AND tbl_name='prefs'", -1, &st,
+                           nullptr);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        indexRoot = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        pageSize = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+    }
+    {
+        // "k10" becomes "k11" in the index only: still in order, so only the full check sees it.
+        std::string bytes = fileBytes(path);
+        const size_t page = static_cast<size_t>(indexRoot - 1) * static_cast<size_t>(pageSize);
+        const size_t at = bytes.find("k10", page);
+        ASSERT_TRUE(at != std::string::npos && at < page + static_cast<size_t>(pageSize));
+        bytes[at + 2] = '1';
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    auto store = SqlitePrefStore::open(path);
+    ASSERT_TRUE(setAside().empty());  // the quick check passed
+    ASSERT_EQ(store->getInt("k10"), 10);
+    store->setInt("k10", 99);  // the damaged index misses the row: a second one is written
+    for (int i = 0; i < 5000 && !store->integrityChecked(); ++i) {
+        store->maintain();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(store->integrityChecked());
+    EXPECT_EQ(setAside().size(), 1u);  // the damaged file kept as it was
+    EXPECT_TRUE(sink->contains("rebuilt the table"));
+    store->setInt("k12", 120);
+    store.reset();
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    auto scalar = [&](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        std::string out = sqlite3_step(st) == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0)) : "";
+        sqlite3_finalize(st);
+        return out;
+    };
+    EXPECT_EQ(scalar("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(scalar("SELECT count(*) FROM prefs"), "15");
+    EXPECT_EQ(scalar("SELECT count(*) FROM prefs WHERE key = 'k10'"), "1");
+    EXPECT_EQ(scalar("SELECT value FROM prefs WHERE key = 'k10'"), "99");
+    EXPECT_EQ(scalar("SELECT value FROM prefs WHERE key = 'k12'"), "120");
+    sqlite3_close(db);
 }

@@ -7,12 +7,12 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/layout/ComponentRegistry.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/render/Screen.h"
 #include "support/DriverClient.h"
 #include "ui/AnimationPopup.h"
 #include "ui/CachePopup.h"
-#include "ui/UiRegistry.h"
 
 using engine::GameObject;
 
@@ -201,7 +201,7 @@ protected:
         write("Popups/tablet_PopupTest", animated);
         write("Popups/PopupPlain", R"({"version":1,"root":{"name":"Plain","children":[{"name":"Text"}]}})");
         engine.setResources(std::make_shared<engine::Resources>(std::vector<std::filesystem::path>{dir.path()}));
-        registerUiComponents(*registry);
+        engine::addRegisteredComponents(*registry);
         engine.setService(registry);
         slotObj = engine.createObject("Slot");
         slotObj->setActive(false);

@@ -253,7 +253,7 @@ TEST_F(RemoteConfig, TheTutorialIsDecidedAtStartUpNotWhenAFetchEnds) {
     serveHang();
     boot();
     frames(1);
-    EXPECT_EQ(UserData::currentTutorial(), -1);  // a new player with battles on
+    EXPECT_EQ(prefs->getInt(DataKeyname::keynameCurrentTutorialIndex, 99), -1);  // a new player with battles on
     EXPECT_EQ(GameManagerData::instance()->currentTutorial, -1);
     ASSERT_TRUE(untilFetchAnswered());
 

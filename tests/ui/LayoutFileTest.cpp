@@ -13,6 +13,7 @@
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "game/GameModule.h"
+#include "ui/PopupManifest.h"
 
 using namespace engine;
 using uitest::UiFixture;
@@ -262,6 +263,7 @@ TEST(ShippedLayouts, EveryLayoutLoadsCleanly) {
     int count = 0;
     for (auto& entry : std::filesystem::recursive_directory_iterator(rootDir)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        if (entry.path().filename() == "manifest.json") continue;  // a list of popups, not a layout
         std::string name = std::filesystem::relative(entry.path(), rootDir).replace_extension("").generic_string();
         std::vector<LayoutError> errors;
         auto tree = LayoutLoader(eng).build(name, errors);
@@ -270,6 +272,30 @@ TEST(ShippedLayouts, EveryLayoutLoadsCleanly) {
         ++count;
     }
     RecordProperty("layouts", count);
+}
+
+// The popup manifest: every line names a layout that exists and loads; the hub gets one slot per
+// line, in order, and opens a popup by its name.
+TEST(ShippedLayouts, PopupManifestNamesLoadableLayouts) {
+    const auto rootDir = std::filesystem::path(PD_SOURCE_ASSETS) / "layouts";
+    Resources resources({rootDir});
+    const PopupManifest manifest = PopupManifest::load(resources);
+    for (auto& e : manifest.errors) ADD_FAILURE() << e;
+    ASSERT_FALSE(manifest.entries.empty());
+    for (auto& e : manifest.entries)
+        EXPECT_TRUE(resources.resolve("Popups/" + e.layout, {".json"})) << e.name << " has no layout Popups/" << e.layout;
+}
+
+TEST(PopupManifestFile, BadLinesAreReportedAndSkipped) {
+    const auto m = PopupManifest::parse(nlohmann::json::parse(R"({"version": 1, "popups": [
+        {"name": "PopupStore"}, {"name": "PopupStore"}, {"layout": "X"}, {"name": "../Secret"},
+        {"name": "PopupBig", "layout": "PopupBigV2"}, {"name": "PopupOdd", "layout": 3}]})"));
+    ASSERT_EQ(m.entries.size(), 2u);
+    EXPECT_EQ(m.entries[0].slotName(), "SlotStore");
+    EXPECT_EQ(m.entries[1].layout, "PopupBigV2");
+    EXPECT_EQ(m.errors.size(), 4u);
+    EXPECT_EQ(PopupManifest::parse(nlohmann::json::parse(R"({"version": 2, "popups": []})")).errors.size(), 1u);
+    EXPECT_EQ(PopupManifest::parse(nlohmann::json::parse(R"({"version": 1})")).errors.size(), 1u);
 }
 
 }  // namespace

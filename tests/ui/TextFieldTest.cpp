@@ -114,6 +114,33 @@ TEST_F(TextFieldTest, CharacterLimitCountsCharactersNotBytes) {
     }
 }
 
+// Control characters typed (or sent by the driver) used to be saved with a bubble's text and
+// drawn; emoji and other text stay as typed.
+TEST_F(TextFieldTest, ControlCharactersAreNotTyped) {
+    struct Case {
+        std::string typed, kept;
+    };
+    const Case cases[] = {
+        {"a\tb\nc\rd", "abcd"},
+        {std::string("x\0y", 3), "xy"},
+        {"\x1b[31mred\x7f", "[31mred"},
+        {"c1:\xc2\x85\xc2\x9f!", "c1:!"},
+        {"\xc2\xa0nbsp \xc3\xa9 \xf0\x9f\x91\x97\xe2\x80\x8d", "\xc2\xa0nbsp \xc3\xa9 \xf0\x9f\x91\x97\xe2\x80\x8d"},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.typed);
+        field->setText("", false);
+        focus();
+        text(k.typed);
+        text("\x07", InputEventType::TextEditing);
+        eng.frame();
+        EXPECT_EQ(field->text(), k.kept);
+        EXPECT_EQ(field->composition(), "");
+        key(Key::Return);
+        eng.frame();
+    }
+}
+
 TEST_F(TextFieldTest, BackspaceDeletesOneWholeCharacter) {
     focus();
     text("a\xc3\xa9\xe6\x97\xa5\xf0\x9f\x91\x97");  // a é 日 dress

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/AttributionService.h"
+#include "platform_api/AttributionService.h"
 
 class ISocialEventSink {
 public:

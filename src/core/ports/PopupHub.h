@@ -1,5 +1,6 @@
-// IPopupHub: the popup hub calls the core makes (hide cached popups, close the free gift,
-// screenshot flash and note). The hub registers itself as the engine service IPopupHub.
+// IPopupHub: the popup hub as the rest of the game reaches it (engine service IPopupHub, set by
+// the hub): popups opened and hidden by their name in Popups/manifest, the free gift, the
+// screenshot flash and note.
 #pragma once
 
 #include <string>
@@ -11,8 +12,23 @@ enum class HubPopup { Spin, Store, Quest, Wardrobe };
 class IPopupHub {
 public:
     virtual ~IPopupHub() = default;
-    // CachePopup.OnHide of that popup when it was created; nothing otherwise.
-    virtual void HideCached(HubPopup popup) = 0;
+    // Opens the popup listed under that name in Popups/manifest (built the first time, then
+    // reused); an unknown name is logged and nothing opens.
+    virtual void ShowPopup(const std::string& name) = 0;
+    // Hides that popup (its closing animation) when it was created; nothing otherwise.
+    virtual void HidePopup(const std::string& name) = 0;
+    // Whether the manifest lists the name.
+    virtual bool HasPopup(const std::string& name) const = 0;
+    void HideCached(HubPopup popup) { HidePopup(popupName(popup)); }
+    static const char* popupName(HubPopup popup) {
+        switch (popup) {
+            case HubPopup::Spin: return "PopupSpin";
+            case HubPopup::Store: return "PopupStore";
+            case HubPopup::Quest: return "PopupQuest";
+            case HubPopup::Wardrobe: return "PopupWardrobe";
+        }
+        return "";
+    }
     // When a free gift popup exists: deactivate its parent and destroy it.
     virtual void CloseFreeGift() = 0;
     virtual void HideScreenshotNoti() = 0;

@@ -10,6 +10,8 @@
 // Handlers take no argument or one bool / int / float / std::string (given in the layout as
 // "args", or the widget's value: a toggle's bool, a slider's float).
 // The app keeps one registry as an engine service (engine.service<ComponentRegistry>()).
+// Game components register themselves in their own .cpp with PD_REGISTER_COMPONENT
+// (RegisterComponent.h) instead of calling type<T>() from a central list.
 #pragma once
 
 #include <functional>
@@ -18,6 +20,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -146,6 +149,8 @@ public:
     // The registered type of a live component (by its typeName()).
     const Type* typeOf(const Component& c) const { return find(c.typeName()); }
     std::vector<std::string> typeNames() const;
+    // True the first time: addRegisteredComponents (RegisterComponent.h) runs once per registry.
+    bool markRegisteredComponentsAdded() { return !std::exchange(registeredAdded_, true); }
 
 private:
     template <class T>
@@ -167,6 +172,7 @@ private:
     }
 
     std::map<std::string, std::unique_ptr<Type>, std::less<>> types_;
+    bool registeredAdded_ = false;
 };
 
 }  // namespace engine

@@ -130,9 +130,9 @@ void TextField::endEdit() {
 void TextField::onTextInput(const std::string& utf8Text) {
     if (!focused_) return;
     composition_.clear();
-    std::string add = utf8Text;
-    // Line breaks end a one-line edit elsewhere (Return); typed ones are dropped.
-    std::erase_if(add, [](char c) { return c == '\n' || c == '\r'; });
+    // Line breaks end a one-line edit elsewhere (Return); typed ones are dropped with every other
+    // control character.
+    std::string add = utf8::withoutControls(utf8Text);
     if (characterLimit > 0) {
         const size_t have = utf8::length(text_);
         const size_t room = have >= static_cast<size_t>(characterLimit) ? 0 : characterLimit - have;
@@ -149,7 +149,7 @@ void TextField::onTextInput(const std::string& utf8Text) {
 
 void TextField::onTextEditing(const std::string& composition) {
     if (!focused_) return;
-    composition_ = composition;
+    composition_ = utf8::withoutControls(composition);
     refreshLabels();
 }
 

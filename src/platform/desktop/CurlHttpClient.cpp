@@ -8,18 +8,6 @@
 
 namespace platform {
 
-const char* httpErrorName(HttpError e) {
-    switch (e) {
-        case HttpError::None: return "none";
-        case HttpError::Unreachable: return "unreachable";
-        case HttpError::Timeout: return "timeout";
-        case HttpError::TooLarge: return "too large";
-        case HttpError::Aborted: return "aborted";
-        case HttpError::Other: return "failed";
-    }
-    return "failed";
-}
-
 namespace {
 
 struct Transfer {

@@ -9,7 +9,7 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/HttpClient.h"
+#include "platform_api/HttpClient.h"
 
 namespace platform {
 

@@ -3,7 +3,7 @@
 // memory, never logged or written anywhere. No messages arrive on the desktop.
 #pragma once
 
-#include "platform/MessagingService.h"
+#include "platform_api/MessagingService.h"
 
 namespace platform {
 

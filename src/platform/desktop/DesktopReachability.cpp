@@ -1,7 +1,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
-#include "platform/NetworkReachability.h"
+#include "platform/desktop/DesktopReachability.h"
 
 namespace platform {
 

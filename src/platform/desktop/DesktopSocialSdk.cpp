@@ -1,5 +1,5 @@
 #include "engine/Log.h"
-#include "platform/SocialSdk.h"
+#include "platform/desktop/DesktopSocialSdk.h"
 
 namespace platform {
 

@@ -12,15 +12,6 @@
 
 namespace platform {
 
-std::optional<bool> parseRemoteBool(const std::string& text) {
-    std::string t;
-    for (unsigned char c : text)
-        if (!std::isspace(c)) t.push_back(static_cast<char>(std::tolower(c)));
-    if (t == "true" || t == "1" || t == "yes" || t == "on" || t == "t" || t == "y") return true;
-    if (t == "false" || t == "0" || t == "no" || t == "off" || t == "f" || t == "n") return false;
-    return std::nullopt;
-}
-
 namespace {
 double systemSeconds() {
     return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();

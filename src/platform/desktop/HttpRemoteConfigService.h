@@ -17,8 +17,8 @@
 #include <memory>
 #include <mutex>
 
-#include "platform/HttpClient.h"
-#include "platform/RemoteConfigService.h"
+#include "platform_api/HttpClient.h"
+#include "platform_api/RemoteConfigService.h"
 
 namespace platform {
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/AttributionService.h"
+#include "platform_api/AttributionService.h"
 
 namespace platform {
 

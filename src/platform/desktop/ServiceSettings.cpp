@@ -3,7 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/ServiceSettings.h"
+#include "platform_api/ServiceSettings.h"
 
 namespace platform {
 

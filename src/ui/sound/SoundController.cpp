@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/layout/RegisterComponent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ClickSound.h"
 #include "engine/ui/Toggle.h"
@@ -140,9 +141,8 @@ SoundController* createSoundController(engine::Engine& engine) {
     return r.root->getComponent<SoundController>();
 }
 
-void registerSoundComponents(engine::ComponentRegistry& r) {
-    r.type<SoundController>()
-        .field("listAudios", &SoundController::listAudios)
+PD_REGISTER_COMPONENT(SoundController) {
+    bind.field("listAudios", &SoundController::listAudios)
         .field("listMusics", &SoundController::listMusics)
         .handler("PlaySound", &SoundController::PlaySound)
         .handler("PlayRandomMusic", &SoundController::PlayRandomMusic)

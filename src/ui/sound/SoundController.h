@@ -63,4 +63,3 @@ private:
 
 // Builds the sound controller from its layout under the persistent scene (once).
 SoundController* createSoundController(engine::Engine& engine);
-void registerSoundComponents(engine::ComponentRegistry& registry);

@@ -8,6 +8,7 @@
 // minimum fetch interval and on HTTP 429, and keeps the last activated values on disk.
 #pragma once
 
+#include <cctype>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,6 +44,13 @@ public:
 };
 
 // The boolean reading shared by the services.
-std::optional<bool> parseRemoteBool(const std::string& text);
+inline std::optional<bool> parseRemoteBool(const std::string& text) {
+    std::string t;
+    for (unsigned char c : text)
+        if (!std::isspace(c)) t.push_back(static_cast<char>(std::tolower(c)));
+    if (t == "true" || t == "1" || t == "yes" || t == "on" || t == "t" || t == "y") return true;
+    if (t == "false" || t == "0" || t == "no" || t == "off" || t == "f" || t == "n") return false;
+    return std::nullopt;
+}
 
 }  // namespace platform

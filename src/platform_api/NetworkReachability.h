@@ -10,12 +10,6 @@ public:
     virtual bool hasNetwork() const = 0;
 };
 
-// Desktop: an interface other than loopback is up and running with an address.
-class DesktopReachability final : public NetworkReachability {
-public:
-    bool hasNetwork() const override;
-};
-
 // Tests: answers what it is told.
 class FixedReachability final : public NetworkReachability {
 public:

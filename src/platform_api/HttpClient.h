@@ -20,7 +20,17 @@ enum class HttpError {
     Other,
 };
 
-const char* httpErrorName(HttpError e);
+inline const char* httpErrorName(HttpError e) {
+    switch (e) {
+        case HttpError::None: return "none";
+        case HttpError::Unreachable: return "unreachable";
+        case HttpError::Timeout: return "timeout";
+        case HttpError::TooLarge: return "too large";
+        case HttpError::Aborted: return "aborted";
+        case HttpError::Other: return "failed";
+    }
+    return "failed";
+}
 
 struct HttpRequest {
     std::string url;
