@@ -15,7 +15,6 @@
 #include "core/DollUtilities.h"
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
-#include "core/ports/AdPolicy.h"
 #include "core/ports/RemoteConfig.h"
 #include "decoration/DecoreCamera.h"
 #include "decoration/DecorePopup.h"
@@ -90,7 +89,6 @@ struct DecoreBench {
         eng.setService<TextRasterizer>(std::make_shared<platform::SdlTextRasterizer>());
         eng.setService(std::make_shared<InputQueue>());
         eng.setService<platform::AnalyticsService>(std::make_shared<RecordingAnalytics>());
-        eng.setService<IAdPolicy>(std::make_shared<InertAdPolicy>());
         eng.setService<IRemoteConfig>(std::make_shared<LocalRemoteConfig>());
         auto registry = std::make_shared<ComponentRegistry>();
         registerEngineTypes(*registry);

@@ -4,7 +4,6 @@
 
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
-#include "core/ports/AdPolicy.h"
 #include "core/ports/EventSinks.h"
 #include "core/ports/RemoteConfig.h"
 #include "core/ports/SoundHub.h"
@@ -55,7 +54,6 @@ CoreOptions& options() {
 void registerCore(engine::Engine& engine, const CoreOptions& opts) {
     options() = opts;
     UserData::setStore(nullptr);  // the engine's preferences
-    standIn<IAdPolicy, InertAdPolicy>(engine);
     standIn<IRemoteConfig, LocalRemoteConfig>(engine);
     standIn<ISoundHub, InertSoundHub>(engine);
     standIn<ISocialEventSink, InertSocialEventSink>(engine);

@@ -5,7 +5,7 @@
 
 #include "core/ScreenType.h"
 #include "core/UserData.h"
-#include "core/ports/AdPolicy.h"
+#include "ads/IAdController.h"
 #include "core/ports/CameraView.h"
 #include "core/ports/DecoreScene.h"
 #include "core/ports/PopupHub.h"
@@ -159,7 +159,7 @@ std::string DollUtilities::GetFileName() {
 void DollUtilities::RequestAccess(const std::function<void(bool)>& onCompleted) {
     auto* e = eng();
     if (e)
-        if (auto* ads = e->service<IAdPolicy>()) ads->SkipOnceShowOpenAppAd();
+        if (auto* ads = e->service<IAdController>()) ads->SkipOpenAd();
     auto answer = [onCompleted](bool granted) {
         if (onCompleted) onCompleted(granted);
         UserData::setPhotoAccepted(granted);

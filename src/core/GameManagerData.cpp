@@ -9,7 +9,7 @@
 #include "core/Saturating.h"
 #include "core/ScreenType.h"
 #include "core/UserData.h"
-#include "core/ports/AdPolicy.h"
+#include "ads/IAdController.h"
 #include "core/ports/DecoreScene.h"
 #include "core/ports/DollImageView.h"
 #include "core/ports/EventSinks.h"
@@ -45,7 +45,7 @@ GameManagerData::~GameManagerData() {
 
 GameManagerData* GameManagerData::instance() { return g_instance; }
 
-IAdPolicy* GameManagerData::ads() const { return engine().service<IAdPolicy>(); }
+IAdController* GameManagerData::ads() const { return engine().service<IAdController>(); }
 FirebaseEventController* GameManagerData::analytics() const { return engine().service<FirebaseEventController>(); }
 
 // --- creation and lifecycle -------------------------------------------------------
@@ -151,7 +151,7 @@ void GameManagerData::LoadingGame() {
             if (auto* fb = analytics()) fb->LogEvent("loading_end", "loading_time", static_cast<int>(engine().time().time()));
             if (auto* a = ads(); a && a->IsAppOpenAvailable()) a->ShowAppOpenAd();
             invoke("ShowBannerOnStart", 2, [this] {
-                if (auto* a = ads()) a->ShowBanner(UserData::collapsible_banner());
+                if (auto* a = ads()) a->ShowBanner(UserData::collapsible_banner() ? BannerPosition::BOTTOM : BannerPosition::TOP);
             });
         },
         0.8f);

@@ -23,7 +23,7 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 
-class IAdPolicy;
+class IAdController;
 class FirebaseEventController;
 
 class GameManagerData : public engine::Component {
@@ -152,7 +152,7 @@ private:
     void StorePlaytime();
     void DecorateLoading();
     void CleanMemory();
-    IAdPolicy* ads() const;
+    IAdController* ads() const;
     FirebaseEventController* analytics() const;
 
     UserDollData m_userData;

@@ -15,7 +15,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "services/FirebaseEventController.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 #include "ui/UiKit.h"
 
 void ButtonPhotoPreview::LoadDecoreFromData(std::shared_ptr<ImageDecoreData> decoreData) {
@@ -144,7 +144,7 @@ void ButtonPhotoPreview::OnClick() {
         return;
     }
     engine::Handle<ButtonPhotoPreview> self(this);
-    gameAds(engine()).ShowVideo(GetVideoEventName(), GetVideoRewardName(), [self] {
+    adController(engine()).ShowVideo(GetVideoEventName(), GetVideoRewardName(), [self] {
         auto* s = self.get();
         if (!s) return;
         s->UnlockPhoto();

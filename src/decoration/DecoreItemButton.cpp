@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/layout/RegisterComponent.h"
 #include "services/FirebaseEventController.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 
 const char* DecoreItemButton::GetDecoreItemCategory(int index) {
     static const char* names[] = {"background", "sticker", "bubble_chat", "furniture", "decorate", "events"};
@@ -38,7 +38,7 @@ void DecoreItemButton::OnClick() {
 void DecoreItemButton::OnAdTapped() {
     const std::string id = DecoreCatalogue::baseName(spriteName);
     engine::Handle<DecoreItemButton> self(this);
-    gameAds(engine()).ShowVideo("decore_item_unlock", "item_" + id, [self, id] {
+    adController(engine()).ShowVideo("decore_item_unlock", "item_" + id, [self, id] {
         auto* s = self.get();
         if (!s) return;
         UserData::SetImageItemUnlock(s->decoreId, s->decoreItemIndex, true, false);

@@ -34,7 +34,7 @@
 #include "engine/ui/TextField.h"
 #include "services/FirebaseEventController.h"
 #include "ui/AnimationPopup.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 
 namespace {
 DecoreSceneController*& live() {
@@ -371,7 +371,7 @@ void DecoreSceneController::BackToMain() {
     engine().loadScene(ScreenType::main);
     if (gameManager_) gameManager_->ShowLoadingPopup(1);
     if (auto* sound = engine().service<ISoundHub>()) sound->PlaySound(0);
-    gameAds(engine()).ShowInter("dollmaker_back");
+    adController(engine()).ShowInter("dollmaker_back");
 }
 
 void DecoreSceneController::OnCreateNewPhoto() {

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 #include "ui/UiKit.h"
 
 int PhotoDecoreController::CategoryOfTab(int tab) {
@@ -31,7 +31,7 @@ void PhotoDecoreController::start() {
 
 void PhotoDecoreController::OnDecoreTabClicked(int index) {
     if (index < 0 || index >= int(pages.size())) return;
-    if (index != currentTab && currentTab >= 0) gameAds(engine()).ShowInter("tab_item");
+    if (index != currentTab && currentTab >= 0) adController(engine()).ShowInter("tab_item");
     currentTab = index;
     if (auto* gm = GameManagerData::instance()) gm->selectedDecoreTab = index;
     for (size_t i = 0; i < pages.size(); ++i) {

@@ -4,7 +4,7 @@
 #include "core/DollUtilities.h"
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
-#include "core/ports/AdPolicy.h"
+#include "ads/IAdController.h"
 #include "decoration/DecoreCamera.h"
 #include "decoration/DecoreCatalogue.h"
 #include "decoration/DecorePopup.h"
@@ -89,7 +89,7 @@ void PreviewPhotoPopup::OnRemoveTapped() {
 
 void PreviewPhotoPopup::OnDownloadTapped() {
     cancelInvoke("StartScreenshot");
-    auto* ads = engine().service<IAdPolicy>();
+    auto* ads = engine().service<IAdController>();
     if (ads && !UserData::store().hasKey(DataKeyname::keyPhotoAccepted)) ads->SkipOpenAd();
     engine::Handle<PreviewPhotoPopup> self(this);
     DollUtilities::RequestAccess([self](bool granted) {
@@ -101,7 +101,7 @@ void PreviewPhotoPopup::OnDownloadTapped() {
             });
             return;
         }
-        if (auto* a = s->engine().service<IAdPolicy>()) a->SkipOpenAd();
+        if (auto* a = s->engine().service<IAdController>()) a->SkipOpenAd();
         if (auto* scene = DecoreSceneController::instance()) scene->ShowScreenshotFailedNoti();
     });
     logEvent(engine(), "battle_screenshot");

@@ -18,7 +18,7 @@
 #include "engine/ui/Button.h"
 #include "services/FirebaseEventController.h"
 #include "ui/AnimationPopup.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 #include "ui/MainButtonBridge.h"
 
 using engine::Color;
@@ -180,7 +180,7 @@ void DollSkinController::OnRandomSkin() {
         return;
     }
     engine::Handle<DollSkinController> self(this);
-    gameAds(engine()).ShowVideo("character_random", "random", [self] {
+    adController(engine()).ShowVideo("character_random", "random", [self] {
         if (!self) return;
         UserData::setRandomFreeCount(MAX_FREE_RANDOM_COUNT);
         self->UpdateViewRandomFreeCount();
@@ -329,7 +329,7 @@ void DollSkinController::SaveCharacter() {
 
 void DollSkinController::CreateNewDoll() {
     engine::Handle<DollSkinController> self(this);
-    gameAds(engine()).ShowVideo("popup_save_try_doll", "create_new_doll", [self] {
+    adController(engine()).ShowVideo("popup_save_try_doll", "create_new_doll", [self] {
         if (!self || !self->data) return;
         UserData::setSelectedCharacterId(self->data->characterId);
         self->ApplyDataToCurrent();

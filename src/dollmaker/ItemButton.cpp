@@ -9,7 +9,7 @@
 #include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "services/FirebaseEventController.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 
 namespace {
 bool noNoneButton(int c) { return c == 0 || c == 1 || c == 3 || c == 4 || c == 5; }
@@ -131,7 +131,7 @@ void ItemButton::OnClick() {
 void ItemButton::OnAdTapped() {
     engine::Handle<ItemButton> self(this);
     const std::string name = itemName();
-    gameAds(engine()).ShowVideo("character_item_unlock", "item_" + name, [self, name] {
+    adController(engine()).ShowVideo("character_item_unlock", "item_" + name, [self, name] {
         if (!self) return;
         UserData::SetCharacterItemUnlock(self->decoreId, self->decoreItemIndex, true, false);
         if (auto* gm = GameManagerData::instance()) {

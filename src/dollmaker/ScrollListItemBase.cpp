@@ -8,7 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/Image.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 #include "ui/MainPopupBridge.h"
 
 using namespace engine;
@@ -63,7 +63,7 @@ void ScrollListItemBase::OnDecoreTabClicked(int index) {
         if (gm && gm->enablePopupTipInter && !forceShowInter) {
             if (auto* hub = MainPopupBridge::instance()) hub->CheckPopupTabInter();
         } else {
-            gameAds(engine()).ShowInter("tab_item");
+            adController(engine()).ShowInter("tab_item");
             forceShowInter = false;
         }
     }

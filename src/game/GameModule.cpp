@@ -1,5 +1,6 @@
 #include "game/GameModule.h"
 
+#include "ads/AdsModule.h"
 #include "core/CoreModule.h"
 #include "core/GameManagerData.h"
 #include "decoration/DecoreSceneBuilder.h"
@@ -12,9 +13,9 @@
 #include "engine/layout/RegisterComponent.h"
 #include "platform_api/DataFolder.h"
 #include "platform/UrlOpener.h"
+#include "services/AdPolicyFactory.h"
 #include "services/GameServiceController.h"
 #include "services/ServicesModule.h"
-#include "ui/DevAdPolicy.h"
 #include "ui/GameScreens.h"
 #include "ui/sound/SoundController.h"
 
@@ -26,7 +27,6 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
     registerCore(engine);
     // Every game component registered itself (PD_REGISTER_COMPONENT in its own .cpp).
     engine::addRegisteredComponents(*engine.service<engine::ComponentRegistry>());
-    installDevAdPolicy(engine);
     // Decoration scene: the share sheet (the system opener on the desktop) and the cache folder
     // that shared pictures go to.
     if (!engine.service<DecorePaths>())
@@ -39,6 +39,9 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
         };
         engine.setService<IShareSheet>(sheet);
     }
+    // The ad policy and the consent flow start when the service controller's dependency check
+    // has ended (the ads wait for the consent status).
+    engine.setService(std::make_shared<AdPolicyFactory>(AdPolicyFactory{[](engine::Engine& e) { startAds(e); }}));
     // Scene contents arrive with the subsystems; until then every scene is an empty root.
     const char* names[] = {"Splash", "Character", "Decore", "Main", "Battle"};
     for (int i = 0; i < 5; ++i) {

@@ -13,4 +13,10 @@ void configureAllocator() {
 #endif
 }
 
+void trimAllocator() {
+#ifdef M_TRIM_THRESHOLD
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace platform

@@ -7,5 +7,8 @@
 namespace platform {
 
 void configureAllocator();
+// Gives the heap's free memory back to the system. Call it after a burst of big buffers was
+// freed (atlas pages dropped on a scene change), never every frame.
+void trimAllocator();
 
 }  // namespace platform

@@ -20,6 +20,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDemo.h"
+#include "platform/Allocator.h"
 #include "platform/SdlEventPump.h"
 #include "platform/SdlMixerAudio.h"
 #include "platform/SdlTextInput.h"
@@ -34,6 +35,8 @@ struct AppDisplay::State {
     engine::Renderer* renderer = nullptr;
     engine::EventSystem* events = nullptr;
     uint64_t lastTicks = 0;
+    size_t pagesSeen = 0;
+    uint64_t trimAtFrame = 0;
 };
 
 namespace {
@@ -188,7 +191,21 @@ bool AppDisplay::pumpEvents() {
     return open;
 }
 
-void AppDisplay::frame() { engine_.frame(); }
+void AppDisplay::frame() {
+    engine_.frame();
+    // Pages come and go with the screens; once the set settles, what they used goes back to the
+    // system instead of staying with the process.
+    if (!state_->renderer) return;
+    const size_t pages = state_->renderer->textures().pagesLoaded();
+    if (pages != state_->pagesSeen) {
+        state_->pagesSeen = pages;
+        state_->trimAtFrame = engine_.time().frameCount() + 30;
+    } else if (state_->trimAtFrame && engine_.time().frameCount() >= state_->trimAtFrame) {
+        state_->trimAtFrame = 0;
+        state_->renderer->textures().releaseDecodeBuffer();
+        trimAllocator();
+    }
+}
 
 void AppDisplay::waitForNextFrame() {
     const int fps = engine_.targetFrameRate() > 0 ? engine_.targetFrameRate() : 60;

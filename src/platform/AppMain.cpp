@@ -24,6 +24,7 @@
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopUrlOpener.h"
 #include "platform/desktop/JsonlAnalyticsService.h"
+#include "platform/desktop/TestAdNetwork.h"
 #include "platform/desktop/JsonlAttributionService.h"
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopMessaging.h"
@@ -212,6 +213,8 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
     else
         engine.setService<UrlOpener>(std::make_shared<DesktopUrlOpener>());
     installServicePlatform(engine, config);
+    // The ad network: the test network, with its settings from the data folder.
+    auto adNetwork = TestAdNetwork::install(engine, (config.dataDir / "test_ad_network.json").string());
     if (!config.now.empty()) {
         engine::Engine* e = &engine;
         engine.setService<LocalClock>(std::make_shared<StartedLocalClock>(
@@ -234,6 +237,7 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
     engine::DriverHooks hooks = display.driverHooks();
     hooks.frame = [&] { display.frame(); };
     engine::Driver driver(engine, hooks);
+    addTestAdNetworkCommands(driver, adNetwork);
 
     const double startClock = engine.clock().now();
     auto limitReached = [&] {

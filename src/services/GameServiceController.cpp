@@ -1,6 +1,6 @@
 #include "services/GameServiceController.h"
 
-#include "core/ports/AdPolicy.h"
+#include "ads/IAdController.h"
 #include "core/ports/EventSinks.h"
 #include "core/ports/RemoteConfig.h"
 #include "engine/Engine.h"
@@ -22,8 +22,8 @@ GameServiceController::~GameServiceController() {
 
 GameServiceController* GameServiceController::instance() { return g_instance; }
 
-IAdPolicy* GameServiceController::adsController() const {
-    return adsCreated_ ? engine().service<IAdPolicy>() : nullptr;
+IAdController* GameServiceController::adsController() const {
+    return adsCreated_ ? engine().service<IAdController>() : nullptr;
 }
 
 FirebaseEventController* GameServiceController::firebaseEvent() const {

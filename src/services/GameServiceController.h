@@ -11,7 +11,7 @@
 #include "services/GameConfigScriptable.h"
 
 class FirebaseEventController;
-class IAdPolicy;
+class IAdController;
 class RemoteConfigController;
 
 class GameServiceController : public engine::Component {
@@ -24,7 +24,7 @@ public:
     GameConfigScriptable gameConfig;
 
     // The ad policy; nullptr until the dependency check has ended.
-    IAdPolicy* adsController() const;
+    IAdController* adsController() const;
     FirebaseEventController* firebaseEvent() const;
     RemoteConfigController* configController() const { return configController_.get(); }
     bool adsCreated() const { return adsCreated_; }

@@ -12,7 +12,7 @@
 #include "engine/render/Screen.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 
 using namespace engine;
 
@@ -139,7 +139,7 @@ void AnimationPopup::OnHide() {
     call(onAnimationStart, false, "onAnimationStart");
     cancelInvoke();
     if (showInterOnHide) {
-        IGameAdPolicy& ads = gameAds(engine());
+        IAdController& ads = adController(engine());
         if (ads.IsInterAvailable()) {
             Handle<AnimationPopup> self(this);
             ads.ShowInter("popup_hide", [self] {

@@ -6,7 +6,7 @@
 #include "engine/layout/RegisterComponent.h"
 #include "ui/AnimationPopup.h"
 #include "ui/CachePopup.h"
-#include "ui/GameAdPolicy.h"
+#include "ads/IAdController.h"
 #include "ui/HubViews.h"
 
 namespace {
@@ -154,7 +154,7 @@ void MainPopupBridge::HidePopupSavePhoto() {
 }
 
 void MainPopupBridge::CheckPopupTabInter() {
-    if (gameAds(engine()).IsInterAvailable() && objPopupTabInter) objPopupTabInter->setActive(true);
+    if (adController(engine()).IsInterAvailable() && objPopupTabInter) objPopupTabInter->setActive(true);
 }
 
 void MainPopupBridge::OnShowSettingPhotoPermission() {

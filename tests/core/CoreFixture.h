@@ -9,7 +9,7 @@
 #include "core/CoreModule.h"
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
-#include "core/ports/AdPolicy.h"
+#include "support/RecordingAdController.h"
 #include "core/ports/RemoteConfig.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -41,8 +41,8 @@ protected:
         eng->setService<platform::AnalyticsService>(analytics);
         localClock = std::make_shared<platform::FixedLocalClock>(now);
         eng->setService<platform::LocalClock>(localClock);
-        ads = std::make_shared<InertAdPolicy>();
-        eng->setService<IAdPolicy>(ads);
+        ads = std::make_shared<RecordingAdController>();
+        eng->setService<IAdController>(ads);
         remote = std::make_shared<LocalRemoteConfig>();
         eng->setService<IRemoteConfig>(remote);
         registerCore(*eng);
@@ -66,6 +66,6 @@ protected:
     std::unique_ptr<engine::Engine> eng;
     std::shared_ptr<RecordingAnalytics> analytics;
     std::shared_ptr<platform::FixedLocalClock> localClock;
-    std::shared_ptr<InertAdPolicy> ads;
+    std::shared_ptr<RecordingAdController> ads;
     std::shared_ptr<LocalRemoteConfig> remote;
 };

@@ -107,5 +107,5 @@ TEST_F(DollUtilitiesWithEngine, PermissionAnswerIsStoredLoggedAndSent) {
         EXPECT_EQ(analytics->last("image_accept_permission")->param("permission_result"), grant ? "accept" : "deny");
         EXPECT_TRUE(log->contains(grant ? "Camera Access Granted" : "Camera Access Denied"));
     }
-    EXPECT_EQ(std::count(ads->calls.begin(), ads->calls.end(), "SkipOnceShowOpenAppAd"), 2);
+    EXPECT_EQ(std::count(ads->calls.begin(), ads->calls.end(), "SkipOpenAd"), 2);
 }

@@ -1,5 +1,7 @@
 #include "support/DriverClient.h"
 
+#include <fstream>
+
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,13 @@ namespace testing_support {
 #endif
 
 DriverClient::DriverClient(std::filesystem::path dataDir, std::vector<std::string> extraArgs) {
+    // Scene tests play without interstitial, app-open, banner and native ads unless the test wrote
+    // its own ad network settings: only rewarded videos fill (they are what rewards are paid by).
+    const std::filesystem::path adSettings = dataDir / "test_ad_network.json";
+    if (!std::filesystem::exists(adSettings)) {
+        std::ofstream f(adSettings);
+        f << kQuietAdSettings;
+    }
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return;
     std::vector<std::string> args{PD_GAME_BINARY, "--headless", "--driver", "--data", dataDir.string()};

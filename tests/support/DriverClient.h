@@ -14,6 +14,11 @@ namespace testing_support {
 
 class DriverClient {
 public:
+    // The ad network settings a test gets unless its data folder already has test_ad_network.json.
+    static constexpr const char* kQuietAdSettings =
+        R"({"latency":0.5,"formats":{"interstitial":{"fill":0},"app_open":{"fill":0},"banner":{"fill":0},)"
+        R"("native":{"fill":0}}})";
+
     // Extra arguments go to the game after "--headless --driver --data <dataDir>".
     explicit DriverClient(std::filesystem::path dataDir, std::vector<std::string> extraArgs = {});
     ~DriverClient();

@@ -16,11 +16,11 @@ bool tryPack(std::vector<stbrp_rect>& rects, int w, int h) {
     return stbrp_pack_rects(&ctx, rects.data(), static_cast<int>(rects.size())) == 1;
 }
 
-// Power-of-two page sizes up to maxPage, smallest area first, squarer first on ties.
-std::vector<std::pair<int, int>> candidateSizes(int maxPage) {
+// Power-of-two page sizes up to maxW x maxH, smallest area first, squarer first on ties.
+std::vector<std::pair<int, int>> candidateSizes(int maxW, int maxH) {
     std::vector<std::pair<int, int>> sizes;
-    for (int w = 16; w <= maxPage; w *= 2)
-        for (int h = 16; h <= maxPage; h *= 2) sizes.emplace_back(w, h);
+    for (int w = 16; w <= maxW; w *= 2)
+        for (int h = 16; h <= maxH; h *= 2) sizes.emplace_back(w, h);
     std::sort(sizes.begin(), sizes.end(), [](auto a, auto b) {
         long aa = static_cast<long>(a.first) * a.second, ba = static_cast<long>(b.first) * b.second;
         if (aa != ba) return aa < ba;
@@ -32,20 +32,26 @@ std::vector<std::pair<int, int>> candidateSizes(int maxPage) {
 }  // namespace
 
 PackResult packAtlas(const std::vector<PackItem>& items, int margin, int maxPage) {
+    return packAtlas(items, margin, [maxPage](const std::string&) { return std::make_pair(maxPage, maxPage); });
+}
+
+PackResult packAtlas(const std::vector<PackItem>& items, int margin, const PageLimit& limitOf) {
     PackResult result;
     result.placements.resize(items.size());
     std::map<std::string, std::vector<int>> groups;
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         const PackItem& it = items[static_cast<std::size_t>(i)];
-        if (it.w + 2 * margin > maxPage || it.h + 2 * margin > maxPage) {
+        const auto [maxW, maxH] = limitOf(it.group);
+        if (it.w + 2 * margin > maxW || it.h + 2 * margin > maxH) {
             result.error = "a " + std::to_string(it.w) + "x" + std::to_string(it.h) + " sprite does not fit a " +
-                           std::to_string(maxPage) + " page";
+                           std::to_string(maxW) + "x" + std::to_string(maxH) + " page";
             return result;
         }
         groups[it.group].push_back(i);
     }
-    const auto sizes = candidateSizes(maxPage);
     for (auto& [group, remaining] : groups) {
+        const auto [maxW, maxH] = limitOf(group);
+        const auto sizes = candidateSizes(maxW, maxH);
         while (!remaining.empty()) {
             std::vector<stbrp_rect> rects(remaining.size());
             for (std::size_t k = 0; k < remaining.size(); ++k) {
@@ -54,7 +60,7 @@ PackResult packAtlas(const std::vector<PackItem>& items, int margin, int maxPage
                 rects[k].w = it.w + 2 * margin;
                 rects[k].h = it.h + 2 * margin;
             }
-            tryPack(rects, maxPage, maxPage);
+            tryPack(rects, maxW, maxH);
             std::vector<stbrp_rect> onPage;
             std::vector<int> leftover;
             long area = 0;
@@ -67,10 +73,10 @@ PackResult packAtlas(const std::vector<PackItem>& items, int margin, int maxPage
                 }
             }
             // Shrink the page: the first (smallest) size that holds this page's sprites.
-            PageSize page{maxPage, maxPage, group};
+            PageSize page{maxW, maxH, group};
             for (auto [w, h] : sizes) {
                 if (static_cast<long>(w) * h < area) continue;
-                if (w == maxPage && h == maxPage) break;
+                if (w == maxW && h == maxH) break;
                 std::vector<stbrp_rect> trial = onPage;
                 if (tryPack(trial, w, h)) {
                     onPage = std::move(trial);

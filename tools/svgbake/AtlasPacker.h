@@ -2,7 +2,9 @@
 // pages per group (top art folder), each page shrunk to the smallest power-of-two size that still fits.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace svgbake {
@@ -30,5 +32,8 @@ struct PackResult {
 
 // margin = pixels reserved around each item (extrusion + transparent padding) on every side.
 PackResult packAtlas(const std::vector<PackItem>& items, int margin, int maxPage);
+// The same with a page limit (width, height; powers of two) chosen per group.
+using PageLimit = std::function<std::pair<int, int>(const std::string& group)>;
+PackResult packAtlas(const std::vector<PackItem>& items, int margin, const PageLimit& limitOf);
 
 }  // namespace svgbake

@@ -25,6 +25,7 @@ namespace svgbake {
 namespace {
 
 constexpr int kMaxPage = 2048;
+constexpr int kDollPageWidth = 512;
 constexpr int kExtrude = 1;  // edge pixels repeated around each sprite
 constexpr int kPadding = 1;  // transparent pixels beyond the extrusion
 constexpr int kMargin = kExtrude + kPadding;
@@ -71,10 +72,44 @@ std::string groupOf(const std::string& name) {
     return slash == std::string::npos ? std::string("misc") : name.substr(0, slash);
 }
 
+// Which sprites share pages: a screen decodes every page it draws a sprite from, so sprites that
+// show together are packed together. "group:set"; the manifest records the group alone.
+//   doll:skin   the skin tones (one is always worn)
+//   doll:base   the bare arm and item 00 of every category (the default look)
+//   doll        every other doll layer
+//   icon:<cat>  a catalogue tab's icons (one tab shows at a time)
+//   deco:<kind> backgrounds, stickers, furniture... (one catalogue at a time)
+//   ui:loading  the loading backdrops; ui:avatar avatars and frames; ui:battle the battle's
+//               countdown, dance and result pictures; ui everything else
+std::string packSetOf(const std::string& name) {
+    const std::string group = groupOf(name);
+    const auto first = name.find('/');
+    const auto second = first == std::string::npos ? std::string::npos : name.find('/', first + 1);
+    if (second == std::string::npos) return group;
+    const std::string sub = name.substr(first + 1, second - first - 1);
+    const std::string leaf = name.substr(second + 1);
+    auto endsWith = [&](const char* tail) {
+        const std::string t(tail);
+        return leaf.size() >= t.size() && leaf.compare(leaf.size() - t.size(), t.size(), t) == 0;
+    };
+    if (group == "doll") {
+        if (sub == "skin") return "doll:skin";
+        if (endsWith("_00") || leaf == "arm_default") return "doll:base";
+        return "doll";
+    }
+    if (group == "icon" || group == "deco") return group + ":" + sub;
+    if (group == "ui") {
+        if (sub == "loading") return "ui:loading";
+        if (sub == "avatar" || sub == "frame") return "ui:avatar";
+        if (sub == "dance" || sub == "countdown" || sub == "result") return "ui:battle";
+    }
+    return group;
+}
+
 // Everything that decides the output besides file contents: options and the list of sprites.
 std::string inputSignature(const BakeOptions& opts, const std::vector<Source>& sources) {
     std::ostringstream s;
-    s << "svgbake 2 scale=" << opts.globalScale << "\n";
+    s << "svgbake 3 scale=" << opts.globalScale << "\n";
     for (const Source& src : sources) s << src.name << "\n";
     return s.str();
 }
@@ -209,9 +244,14 @@ int bake(const BakeOptions& opts) {
     for (std::size_t i = 0; i < baked.size(); ++i) {
         if (!baked[i].ok) continue;
         kept.push_back(static_cast<int>(i));
-        items.push_back({baked[i].pixels.width, baked[i].pixels.height, groupOf(sources[i].name)});
+        items.push_back({baked[i].pixels.width, baked[i].pixels.height, packSetOf(sources[i].name)});
     }
-    PackResult packed = packAtlas(items, kMargin, kMaxPage);
+    // Doll layers go on narrow pages: a doll decodes only the pages of what it wears, so the
+    // smaller each page, the less of the wardrobe a screen holds that it does not show.
+    PackResult packed = packAtlas(items, kMargin, [](const std::string& set) {
+        if (set == "doll") return std::make_pair(kDollPageWidth, kMaxPage);
+        return std::make_pair(kMaxPage, kMaxPage);
+    });
     if (!packed.error.empty()) {
         std::fprintf(stderr, "svgbake: packing failed: %s\n", packed.error.c_str());
         return 1;
@@ -250,7 +290,8 @@ int bake(const BakeOptions& opts) {
     for (std::size_t p = 0; p < packed.pages.size(); ++p) {
         manifest["pages"].push_back("atlas_" + std::to_string(p) + ".png");
         manifest["fastPages"].push_back("atlas_" + std::to_string(p) + ".pdpage");
-        manifest["pageGroups"].push_back(packed.pages[p].group);
+        const std::string& set = packed.pages[p].group;
+        manifest["pageGroups"].push_back(set.substr(0, set.find(':')));
         manifest["pageSizes"].push_back({packed.pages[p].w, packed.pages[p].h});
     }
     manifest["sprites"] = nlohmann::json::object();

@@ -87,11 +87,14 @@ json Driver::handle(const json& r) {
         if (cmd == "app") return cmdApp(r);
         if (cmd == "sounds") return driverSounds(engine_, r);
         if (cmd == "safe-area") return driverSafeArea(engine_, r);
+        if (auto it = commands_.find(cmd); it != commands_.end()) return it->second(r);
     } catch (const std::exception& ex) {
         return fail(cmd + ": " + ex.what());
     }
     return fail("unknown cmd \"" + cmd + "\"");
 }
+
+void Driver::addCommand(std::string name, Command command) { commands_[std::move(name)] = std::move(command); }
 
 void Driver::step(int frames) {
     for (int i = 0; i < frames && !engine_.quitRequested(); ++i) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,6 +46,11 @@ public:
     nlohmann::json handle(const nlohmann::json& request);
     bool quitRequested() const { return quit_; }
 
+    // A request kind of a service outside the engine (the desktop ad network's "ads-set"...):
+    // it answers like the built-in ones ({"ok":true,...} or {"ok":false,"error":...}).
+    using Command = std::function<nlohmann::json(const nlohmann::json& request)>;
+    void addCommand(std::string name, Command command);
+
 private:
     nlohmann::json cmdAdvance(const nlohmann::json& r);
     nlohmann::json cmdTree(const nlohmann::json& r);
@@ -66,6 +72,7 @@ private:
     Engine& engine_;
     DriverHooks hooks_;
     bool quit_ = false;
+    std::map<std::string, Command, std::less<>> commands_;
 };
 
 }  // namespace engine

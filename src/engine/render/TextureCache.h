@@ -53,6 +53,9 @@ public:
     // Destroys device copies of textures nobody references any more and of atlas pages no
     // sprite was drawn from for pageIdleFrames() calls. The renderer calls it once a frame.
     void collectUnused();
+    // Frees the buffer pages are decoded into (kept between pages of a loading burst; call it
+    // once the screen's pages have settled).
+    void releaseDecodeBuffer() { scratch_ = Decoded{}; }
     // Frames a page may go undrawn before it is dropped; 0 keeps pages for good.
     int pageIdleFrames() const { return pageIdleFrames_; }
     void setPageIdleFrames(int frames) { pageIdleFrames_ = frames < 0 ? 0 : frames; }
