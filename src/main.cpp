@@ -1,5 +1,7 @@
 // paperdoll: the game binary. See README.md and docs/driver.md.
+#include "engine/Engine.h"
 #include "game/GameModule.h"
+#include "game/StartupAssets.h"
 #include "platform/AppMain.h"
 
 int main(int argc, char** argv) {
@@ -7,5 +9,6 @@ int main(int argc, char** argv) {
         game::GameOptions options;
         options.headless = config.headless;
         game::registerGame(engine, options);
+        return game::checkStartupAssets(engine.resources());
     });
 }

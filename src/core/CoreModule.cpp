@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/GameManagerData.h"
+#include "core/SavingNotice.h"
 #include "core/UserData.h"
 #include "core/ports/EventSinks.h"
 #include "core/ports/RemoteConfig.h"
@@ -70,6 +71,8 @@ GameManagerData* createCorePersistentObjects(engine::Engine& engine) {
     const CoreOptions& o = options();
     auto holder = engine.createDetached("GameManager");
     auto* gm = holder->addComponent<GameManagerData>();
+    // Tells the player when progress is not being saved, and keeps the store retrying.
+    holder->addComponent<SavingNotice>();
     if (auto* r = &engine.resources(); r) {
         if (r->resolve(o.tipsResource, {".txt"}))
             if (auto text = r->loadText(o.tipsResource)) gm->textListTips = *text;

@@ -230,13 +230,16 @@ void GameManagerData::ShowLoadingPopup(float duration, std::function<void()> exe
 // --- rewards, items, tutorial -------------------------------------------------------
 
 void GameManagerData::OnCoinReward(int value) {
+    // A reward that arrives while the popup is still open is added to the amount it shows, so
+    // no coins are ever lost and the popup tells the whole sum.
     auto* popup = objPopupCoinReward.get();
-    if (popup && popup->activeSelf()) return;  // the reward is dropped, as on screen
     if (popup) {
-        popup->setActive(true);
+        const bool open = popup->activeSelf();
+        shownCoinReward_ = open ? shownCoinReward_ + value : value;
+        if (!open) popup->setActive(true);
         if (!txtCoinRewardValue_ && ViewBridge::instance().findCoinRewardLabel)
             txtCoinRewardValue_ = ViewBridge::instance().findCoinRewardLabel(popup);
-        ViewBridge::instance().text(txtCoinRewardValue_.get(), std::to_string(value));
+        ViewBridge::instance().text(txtCoinRewardValue_.get(), std::to_string(shownCoinReward_));
     }
     UserData::setCoin(Saturating::clamp(Saturating::add(UserData::coin(), value), 0, Saturating::kMax));
 }

@@ -168,6 +168,7 @@ private:
     bool showPopupDaily_ = false;
     std::optional<ItemInfo> rewardedItem_;
     engine::Handle<engine::GameObject> txtCoinRewardValue_;
+    int shownCoinReward_ = 0;  // the amount the open coin reward popup shows
     bool isSmallScreen_ = false;
     bool isDuplicate_ = false;
     int memoryCleanups_ = 0;

@@ -42,11 +42,12 @@ int activeSceneIndex() {
     return e ? e->activeSceneIndex() : -1;
 }
 
-// Quest counters: above the target nothing is stored; reaching it turns the quest marker on.
+// Quest counters count on past their target (the quest shows target/target and can be collected
+// once). From the target on, every write asks the quest dot to check the quests again; the dot
+// alone decides whether it shows.
 void setQuestCount(const char* key, int target, int value) {
-    if (value > target) return;
     setInt(key, value);
-    if (value == target) UserData::hooks().questMarkerOn.emit();
+    if (value >= target) UserData::hooks().questMarkerOn.emit();
 }
 
 }  // namespace
@@ -257,6 +258,9 @@ int UserData::IncreaseAdCountWardrobe(int id) {
 }
 void UserData::UnlockPremiumCharacter(int id) {
     store().setInt(keyAdCountWardrobe + std::to_string(id), kWardrobeAdsToUnlock);
+    // The obtained flag too: a look that needs more videos than the usual count (the seasonal
+    // ones) would otherwise stay closed after being granted.
+    SetPremiumUnlocked(id);
     setIsGotNewSkin(true);
     hooks().wardrobeMarkerChanged.emit();
 }

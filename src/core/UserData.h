@@ -25,7 +25,7 @@ public:
     struct Hooks {
         Signal<> coinChanged;              // the coin view refreshes
         Signal<> spinTicketChanged;        // the spin marker refreshes
-        Signal<> questMarkerOn;            // a quest counter reached its target
+        Signal<> questMarkerOn;            // a quest counter is at or past its target: the dot re-checks
         Signal<> wardrobeMarkerChanged;    // a wardrobe look was unlocked
         Signal<int> characterCategoryNew;  // a doll category got a new item (catalogue markers)
         Signal<int> imageCategoryNew;      // a decoration category got a new item
@@ -78,7 +78,7 @@ public:
     PD_INT_PROP(currentPhotoCount, setCurrentPhotoCount)
     PD_INT_PROP(selectedPhoto, setSelectedPhoto)
     PD_BOOL_PROP(hasNewImageData, setHasNewImageData)
-    // Daily quest counters: a value above the target is ignored; reaching it turns the marker on.
+    // Daily quest counters: any value is stored; from the target on each write asks the quest dot.
     PD_INT_PROP(questCountLogin, setQuestCountLogin)
     PD_INT_PROP(questCountPhoto, setQuestCountPhoto)
     PD_INT_PROP(questCountAddDoll, setQuestCountAddDoll)

@@ -13,6 +13,7 @@
 #include "engine/layout/RegisterComponent.h"
 #include "platform_api/DataFolder.h"
 #include "platform/UrlOpener.h"
+#include "rewards/RewardsModule.h"
 #include "services/AdPolicyFactory.h"
 #include "services/GameServiceController.h"
 #include "services/ServicesModule.h"
@@ -52,7 +53,8 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
                 // popup hub lives under the game manager.
                 createServicePersistentObjects(e);
                 auto* gm = createCorePersistentObjects(e);
-                if (gm && !gm->gameObject()->find("PopupHub")) buildPopupHub(e, gm->gameObject());
+                if (gm && !gm->gameObject()->find("PopupHub"))
+                    if (auto* hub = buildPopupHub(e, gm->gameObject())) rewards::attachRewardHub(e, *gm, *hub);
                 // Every effect and the music play through the one sound controller.
                 createSoundController(e);
             }

@@ -81,8 +81,10 @@ bool AppDisplay::open() {
     // Services the UI needs: sprites, text, sound, the OS text input.
     auto atlas = std::make_shared<engine::SpriteAtlas>();
     const auto manifest = config_.bakedDir / "atlas.json";
-    if (!atlas->load(manifest))
+    if (!atlas->load(manifest)) {
         engine::Log::error("no baked sprites at " + manifest.string() + " (build the pd_baked_assets target)");
+        problems_.push_back("sprite atlas " + manifest.string() + " is missing or broken");
+    }
     engine_.setService(atlas);
     engine_.setService<engine::TextRasterizer>(std::make_shared<SdlTextRasterizer>());
     if (config_.headless)

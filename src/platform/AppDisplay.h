@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/driver/Driver.h"
 #include "platform/AppMain.h"
@@ -30,7 +31,11 @@ public:
     // Window only: sleeps to the target frame rate.
     void waitForNextFrame();
 
+    // What went wrong while opening (a missing sprite atlas), each naming the file.
+    const std::vector<std::string>& problems() const { return problems_; }
+
 private:
+    std::vector<std::string> problems_;
     struct State;
     engine::Engine& engine_;
     const AppConfig& config_;

@@ -1,5 +1,6 @@
 #include "platform/AppMain.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -17,9 +18,11 @@
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/driver/Driver.h"
+#include "engine/ui/ErrorScreen.h"
 #include "platform/Allocator.h"
 #include "platform/AppDisplay.h"
 #include "platform/DataFolder.h"
+#include "platform/DataFolderLock.h"
 #include "platform/LocalClock.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopUrlOpener.h"
@@ -140,6 +143,24 @@ bool answer(const std::string& line) {
     return ok;
 }
 
+// The game cannot start: headless runs say why and end; a window shows it until closed.
+int showStartupProblems(engine::Engine& engine, AppDisplay& display, const AppConfig& config,
+                        const std::vector<std::string>& problems) {
+    for (const auto& p : problems) {
+        engine::Log::error("cannot start: " + p);
+        if (config.headless) std::fprintf(stderr, "paperdoll: cannot start: %s\n", p.c_str());
+    }
+    if (!config.headless) {
+        engine::buildErrorScreen(engine, "Paper Doll Atelier cannot start", problems);
+        while (!engine.quitRequested() && display.pumpEvents()) {
+            display.frame();
+            display.waitForNextFrame();
+        }
+    }
+    engine.prefs().flush();
+    return kExitBrokenAssets;
+}
+
 }  // namespace
 
 int appMain(int argc, char** argv, const GameSetup& setup) {
@@ -167,6 +188,22 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
     config.dataDir = dataFolder();
     engine::Log::clearSinks();
     engine::Log::addSink(std::make_shared<engine::StderrSink>());
+    // One game per data folder: a second copy would write over the first one's saves. It says
+    // so and ends before it touches any file there (its log included).
+    std::unique_ptr<DataFolderLock> folderLock;
+    if (persistentData) {
+        std::string why;
+        bool heldByAnother = false;
+        folderLock = DataFolderLock::acquire(config.dataDir, why, heldByAnother);
+        if (!folderLock && heldByAnother) {
+            const std::string message = "Paper Doll Atelier is already running: " + why + ". Close it first.";
+            std::fprintf(stderr, "paperdoll: %s\n", message.c_str());
+            if (!config.headless && !config.driver)
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Paper Doll Atelier", message.c_str(), nullptr);
+            return kExitFolderInUse;
+        }
+        if (!folderLock) std::fprintf(stderr, "paperdoll: %s; going on without the lock\n", why.c_str());
+    }
     engine::Log::addSink(std::make_shared<engine::RotatingFileSink>(logsFolder() / "game.log"));
     engine::Log::info("Paper Doll Atelier starting; data folder " + config.dataDir.string());
     if (!persistentData)
@@ -225,9 +262,11 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
 
     // --- display (window or offscreen), then the game ------------------------------------
     AppDisplay display(engine, config);
-    if (!display.open()) return 1;
+    if (!display.open()) return kExitNoDisplay;
     if (config.demo.empty()) {
-        setup(engine, config);
+        std::vector<std::string> problems = display.problems();
+        for (auto& p : setup(engine, config)) problems.push_back(std::move(p));
+        if (!problems.empty()) return showStartupProblems(engine, display, config, problems);
         engine.loadSceneNow(0);
     } else if (!display.buildDemo(config.demo)) {
         std::fprintf(stderr, "paperdoll: unknown demo \"%s\"\n", config.demo.c_str());

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Engine;
@@ -33,10 +34,16 @@ struct AppConfig {
     std::optional<std::string> remoteConfigUrl;  // --remote-config: overrides settings.json
 };
 
+// Exit codes besides 0 (done) and 2 (bad command line).
+constexpr int kExitNoDisplay = 1;      // no window or offscreen screen could be made
+constexpr int kExitFolderInUse = 3;    // another copy of the game runs on the data folder
+constexpr int kExitBrokenAssets = 4;   // a layout, the catalogue or the sprite atlas is missing or broken
+
 // Parses argv into config; false with a message in error on a bad command line.
 bool parseCommandLine(int argc, char** argv, AppConfig& config, std::string& error);
 
-using GameSetup = std::function<void(engine::Engine&, const AppConfig&)>;
+// Builds the game on the engine; returns what keeps it from starting (each naming a file).
+using GameSetup = std::function<std::vector<std::string>(engine::Engine&, const AppConfig&)>;
 
 int appMain(int argc, char** argv, const GameSetup& setup);
 

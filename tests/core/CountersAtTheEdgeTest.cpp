@@ -69,8 +69,9 @@ TEST_F(CountersAtTheEdgeTest, StoredValuesOutsideTheirRangeReadAsTheNearestInRan
         EXPECT_EQ(c.read(), c.expected) << c.key << " = " << c.stored;
         EXPECT_EQ(prefs->getInt(c.key), c.stored) << "a read leaves the stored value alone";
     }
-    // Adding one to a quest counter read at its target is refused by the counter, not wrapped.
+    // A quest counter reads at most its target, so adding one to a huge stored value counts on
+    // from the target (past it, as quest counters may) and never wraps.
     prefs->setInt(keyQuestCountAddDoll, INT_MAX);
     UserData::setQuestCountAddDoll(UserData::questCountAddDoll() + 1);
-    EXPECT_EQ(prefs->getInt(keyQuestCountAddDoll), INT_MAX);
+    EXPECT_EQ(prefs->getInt(keyQuestCountAddDoll), DollConst::QUEST_COMPLETE_COUNT_SAVE + 1);
 }

@@ -6,6 +6,7 @@
 #include "CoreFixture.h"
 #include "core/DataKeyname.h"
 #include "core/ports/DecoreScene.h"
+#include "core/ports/ViewBridge.h"
 #include "engine/GameObject.h"
 #include "platform/AndroidRuntime.h"
 
@@ -252,17 +253,29 @@ TEST_F(GameManagerTest, TipsKeepEmptyLines) {
     EXPECT_EQ(seen, (std::set<std::string>{"Tips: a", "Tips: ", "Tips: b"}));
 }
 
-TEST_F(GameManagerTest, CoinRewardWhileThePopupShowsIsDropped) {
+TEST_F(GameManagerTest, CoinRewardWhileThePopupShowsIsAddedToItsAmountNotDropped) {
     auto* gm = boot();
     auto* popup = eng->createObject("CoinReward");
+    auto* label = eng->createObject("Value", popup);
+    std::string shown;
+    ViewBridge::instance().findCoinRewardLabel = [label](engine::GameObject*) { return label; };
+    auto keepText = ViewBridge::instance().setText;
+    ViewBridge::instance().setText = [&](engine::GameObject* o, std::string_view t) {
+        if (o == label) shown = std::string(t);
+    };
     popup->setActive(false);
     gm->objPopupCoinReward = popup;
     gm->OnCoinReward(50);
-    gm->OnCoinReward(50);
-    EXPECT_EQ(UserData::coin(), 50);
+    EXPECT_EQ(shown, "50");
+    gm->OnCoinReward(30);
+    EXPECT_EQ(UserData::coin(), 80);
+    EXPECT_EQ(shown, "80") << "the open popup tells the whole sum";
     popup->setActive(false);
     gm->OnCoinReward();
-    EXPECT_EQ(UserData::coin(), 150);
+    EXPECT_EQ(UserData::coin(), 180);
+    EXPECT_EQ(shown, "100") << "a new showing starts from the new reward";
+    ViewBridge::instance().setText = keepText;
+    ViewBridge::instance().findCoinRewardLabel = nullptr;
 }
 
 TEST_F(GameManagerTest, AndroidThirteenAsksForNotificationsBeforeTheOverlay) {

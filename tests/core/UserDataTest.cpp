@@ -44,21 +44,22 @@ TEST_F(UserDataTest, BoolsReadTrueOnlyForExactlyOne) {
     EXPECT_FALSE(UserData::soundOn());
 }
 
-TEST_F(UserDataTest, QuestCountersAreCappedAtTheirTargetAndReachingItTurnsTheMarkerOn) {
-    int markers = 0;
-    auto id = UserData::hooks().questMarkerOn.connect([&] { ++markers; });
+TEST_F(UserDataTest, QuestCountersMayPassTheirTargetAndEveryWriteFromTheTargetOnAsksTheQuestDot) {
+    int checks = 0;
+    auto id = UserData::hooks().questMarkerOn.connect([&] { ++checks; });
     UserData::setQuestCountSpin(2);
-    EXPECT_EQ(markers, 0);
+    EXPECT_EQ(checks, 0);
     UserData::setQuestCountSpin(3);
-    EXPECT_EQ(markers, 1);
-    UserData::setQuestCountSpin(4);  // above the target: ignored entirely
+    EXPECT_EQ(checks, 1);
+    UserData::setQuestCountSpin(4);  // a fourth spin is still counted (reads as the target)
+    EXPECT_EQ(prefs->getInt(keyQuestCountSpin, -1), 4);
     EXPECT_EQ(UserData::questCountSpin(), 3);
-    EXPECT_EQ(markers, 1);
+    EXPECT_EQ(checks, 2);
     UserData::setQuestCountSpin(0);  // the daily reset
     EXPECT_EQ(UserData::questCountSpin(), 0);
-    EXPECT_EQ(markers, 1);
+    EXPECT_EQ(checks, 2);
     UserData::setQuestCountLogin(2);  // target 1
-    EXPECT_FALSE(prefs->hasKey(keyQuestCountLogin));
+    EXPECT_EQ(prefs->getInt(keyQuestCountLogin, -1), 2);
     UserData::hooks().questMarkerOn.disconnect(id);
 }
 

@@ -12,19 +12,25 @@ TEST(PopupHubDriver, MenuButtonsOpenTheirManifestPopupsAndTheyClose) {
     ASSERT_TRUE(game.running());
     game.send({{"cmd", "advance"}, {"seconds", 9}});
     ASSERT_EQ(game.send({{"cmd", "scene"}})["index"], 3);
-    const std::pair<const char*, const char*> cases[] = {
-        {"MainButtonBridge.OnQuestTapped", "SlotQuest"},       {"MainButtonBridge.OnStoreTapped", "SlotStore"},
-        {"MainButtonBridge.OnSigninTapped", "SlotDaily"},      {"MainButtonBridge.OnSpinTapped", "SlotSpin"},
-        {"MainButtonBridge.OnRewardTapped", "SlotFreeGift"},   {"MainButtonBridge.OnWardrobeTapped", "SlotWardrobe"},
-        {"MainButtonBridge.OnGalleryTapped", "SlotGallery"},
+    struct Case {
+        const char *handler, *slot, *closer;  // the menu button, its slot, the popup's close button
     };
-    for (auto [handler, slot] : cases) {
+    const Case cases[] = {
+        {"MainButtonBridge.OnQuestTapped", "SlotQuest", "DailyQuestPopup.OnBackTapped"},
+        {"MainButtonBridge.OnStoreTapped", "SlotStore", "StorePopup.OnCloseTapped"},
+        {"MainButtonBridge.OnSigninTapped", "SlotDaily", "AnimationPopup.OnHide"},
+        {"MainButtonBridge.OnSpinTapped", "SlotSpin", "SpinPopup.OnBackTapped"},
+        {"MainButtonBridge.OnRewardTapped", "SlotFreeGift", "FreeGiftPopup.OnCloseTapped"},
+        {"MainButtonBridge.OnWardrobeTapped", "SlotWardrobe", "PlaceholderPopup.Close"},
+        {"MainButtonBridge.OnGalleryTapped", "SlotGallery", "PlaceholderPopup.Close"},
+    };
+    for (auto [handler, slot, closer] : cases) {
         SCOPED_TRACE(handler);
         const std::string path = std::string("GameManager/PopupHub/") + slot;
         ASSERT_EQ(game.send({{"cmd", "tap"}, {"handler", handler}})["reached"], true);
         game.send({{"cmd", "advance"}, {"seconds", 1}});
         EXPECT_EQ(game.send({{"cmd", "get"}, {"path", path}})["active"], true);
-        const json closers = game.send({{"cmd", "find"}, {"handler", "PlaceholderPopup.Close"}})["paths"];
+        const json closers = game.send({{"cmd", "find"}, {"handler", closer}})["paths"];
         ASSERT_FALSE(closers.empty());
         EXPECT_EQ(closers.back().get<std::string>().rfind(path, 0), 0u) << "the open popup sits in its slot";
         EXPECT_EQ(game.send({{"cmd", "tap"}, {"path", closers.back()}})["reached"], true);

@@ -25,11 +25,20 @@ SDL_Color toSdl(const Color& c) { return {to8(c.r), to8(c.g), to8(c.b), to8(c.a)
 
 bool near(float a, float b) { return std::fabs(a - b) < 0.01f; }
 
+bool positionsAxisAligned(const Vertex* v) {
+    return near(v[0].pos.x, v[1].pos.x) && near(v[1].pos.y, v[2].pos.y) && near(v[2].pos.x, v[3].pos.x) &&
+           near(v[3].pos.y, v[0].pos.y);
+}
+
+// A quad turned by a quarter: its corners lie on an axis-aligned rect, its picture does not.
+bool quarterTurned(const Vertex* v) {
+    return near(v[0].pos.y, v[1].pos.y) && near(v[1].pos.x, v[2].pos.x) && near(v[2].pos.y, v[3].pos.y) &&
+           near(v[3].pos.x, v[0].pos.x);
+}
+
 // Vertices 0..3 form an axis-aligned rect in position and uv with one colour.
 bool axisAligned(const Vertex* v) {
-    const bool posA = near(v[0].pos.x, v[1].pos.x) && near(v[1].pos.y, v[2].pos.y) && near(v[2].pos.x, v[3].pos.x) &&
-                      near(v[3].pos.y, v[0].pos.y);
-    if (!posA) return false;
+    if (!positionsAxisAligned(v)) return false;
     const bool uvA = v[0].uv.x == v[1].uv.x && v[1].uv.y == v[2].uv.y && v[2].uv.x == v[3].uv.x && v[3].uv.y == v[0].uv.y;
     return uvA && v[0].color == v[1].color && v[0].color == v[2].color && v[0].color == v[3].color;
 }
@@ -295,7 +304,12 @@ void SdlRenderDevice::drawBatch(const DrawList& list, const DrawBatch& b) {
             SDL_SetTextureAlphaMod(tex->tex, 255);
         }
         const int base = int(geo.size());
-        for (int i = 0; i < 4; ++i) geo.push_back({{v[i].pos.x, v[i].pos.y}, toSdl(v[i].color), {v[i].uv.x, v[i].uv.y}});
+        // The software renderer copies two triangles that cover an axis-aligned rect as a plain
+        // rect, ignoring a quarter turn of the picture (a label on a wheel turned by 90 degrees
+        // came out squeezed); a hundredth of a pixel on one corner keeps it a true triangle pair.
+        const float nudge = quarterTurned(v) ? 0.01f : 0.0f;
+        for (int i = 0; i < 4; ++i)
+            geo.push_back({{v[i].pos.x + (i == 1 ? nudge : 0.0f), v[i].pos.y}, toSdl(v[i].color), {v[i].uv.x, v[i].uv.y}});
         for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
     }
     flush();
