@@ -27,6 +27,7 @@
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopUrlOpener.h"
 #include "platform/desktop/JsonlAnalyticsService.h"
+#include "platform/desktop/DesktopConsentService.h"
 #include "platform/desktop/TestAdNetwork.h"
 #include "platform/desktop/JsonlAttributionService.h"
 #include "platform/desktop/CurlHttpClient.h"
@@ -252,6 +253,7 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
     installServicePlatform(engine, config);
     // The ad network: the test network, with its settings from the data folder.
     auto adNetwork = TestAdNetwork::install(engine, (config.dataDir / "test_ad_network.json").string());
+    DesktopConsentService::install(engine, (config.dataDir / "consent.json").string());
     if (!config.now.empty()) {
         engine::Engine* e = &engine;
         engine.setService<LocalClock>(std::make_shared<StartedLocalClock>(

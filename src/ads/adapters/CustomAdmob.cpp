@@ -71,7 +71,7 @@ void CustomAdmob::update() {
         }
     }
     // An app-open ad that is too old is dropped and replaced.
-    if (appOpen_.ad && engine().time().unscaledTime() >= appOpenExpireTime) {
+    if (appOpen_.ad && engine().clock().now() >= appOpenExpireTime) {
         log("==> Admob App Open expired, loading a new one");
         appOpen_.ad->destroy();
         appOpen_.ad.reset();
@@ -318,7 +318,7 @@ void CustomAdmob::loaded(Unit& u, std::shared_ptr<sdkns::FullScreenAd> ad, const
         if (c) c->HandleRewardedLoadedEvent(kMe);
     } else {
         log("App Open ad loaded. Please background the app and return.");
-        appOpenExpireTime = engine().time().unscaledTime() + APPOPEN_TIMEOUT;
+        appOpenExpireTime = engine().clock().now() + APPOPEN_TIMEOUT;
     }
 }
 
@@ -484,7 +484,7 @@ void CustomAdmob::ShowRewardVideo(std::function<void(bool, std::string)> complet
 // --- app-open ------------------------------------------------------------------------------------
 
 bool CustomAdmob::IsAppOpenAvailable() {
-    return appOpen_.ad && engine().time().unscaledTime() < appOpenExpireTime && appOpen_.ad->canShowAd();
+    return appOpen_.ad && engine().clock().now() < appOpenExpireTime && appOpen_.ad->canShowAd();
 }
 
 void CustomAdmob::ShowAppOpenAd() {

@@ -111,7 +111,7 @@ private:
     std::shared_ptr<Mailbox> mailbox_ = std::make_shared<Mailbox>();
     Unit interstitial_{SupportedAdTypes::Interstitial}, rewarded_{SupportedAdTypes::Rewarded},
         appOpen_{SupportedAdTypes::AppOpen}, native_{SupportedAdTypes::Native};
-    double appOpenExpireTime = 0;
+    double appOpenExpireTime = 0;  // on the engine clock (real time: it runs on in the background)
     std::function<void()> OnInterstitialClosed;
     std::function<void(std::string)> OnInterstitialClosedWithAdvertiser;
     std::function<void(bool)> OnCompleteMethod;

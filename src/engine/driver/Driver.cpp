@@ -48,7 +48,7 @@ std::string Driver::handleLine(std::string_view line) {
     try {
         request = json::parse(line);
     } catch (const std::exception& ex) {
-        return fail(std::string("bad request: ") + ex.what()).dump();
+        return fail(std::string("bad request: ") + ex.what()).dump(-1, ' ', false, json::error_handler_t::replace);
     }
     json answer = handle(request);
     if (request.is_object() && request.contains("id")) answer["id"] = request["id"];

@@ -214,6 +214,18 @@ public:
         double latency = 0;
         const std::optional<int> failure = n->decide("banner", unit_, request, logIndex, latency);
         std::weak_ptr<TestBannerView> self = weak_from_this();
+        // A banner view shows itself when its ad arrives (unless it was hidden meanwhile).
+        if (!failure)
+            n->onMain(latency, [self] {
+                auto s = self.lock();
+                if (!s) return;
+                {
+                    std::lock_guard<std::mutex> lock(s->mutex_);
+                    if (s->destroyed_ || s->hidden_) return;
+                    s->loaded_ = true;
+                }
+                s->show();
+            });
         n->deliver(latency, [self, failure] {
             auto s = self.lock();
             if (!s) return;
@@ -240,6 +252,10 @@ public:
             loaded = loaded_ && !destroyed_;
         }
         if (!loaded) return;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            hidden_ = false;
+        }
         n->presentBanner(id_, top_, true);
         if (!impressed_) {
             impressed_ = true;
@@ -256,6 +272,10 @@ public:
         }
     }
     void hide() override {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            hidden_ = true;
+        }
         if (auto n = network_.lock()) n->presentBanner(id_, top_, false);
     }
     void destroy() override {
@@ -278,7 +298,7 @@ private:
     bool top_;
     std::mutex mutex_;
     ads::BannerEvents events_;
-    bool loaded_ = false, destroyed_ = false, impressed_ = false;
+    bool loaded_ = false, destroyed_ = false, impressed_ = false, hidden_ = false;
 };
 
 class TestNativeAd : public ads::NativeAd {
@@ -567,6 +587,10 @@ void TestAdNetwork::deliver(double delaySeconds, std::function<void()> fn) {
     jobs_.push_back({now() + delaySeconds, seq_++, std::move(fn)});
 }
 
+void TestAdNetwork::onMain(double delaySeconds, std::function<void()> fn) {
+    jobs_.push_back({now() + delaySeconds, seq_++, std::move(fn), true});
+}
+
 void TestAdNetwork::tick() {
     if (jobs_.empty()) return;
     const double t = now() + 1e-9;
@@ -577,8 +601,11 @@ void TestAdNetwork::tick() {
     if (due.empty()) return;
     std::sort(due.begin(), due.end(), [](const Job& a, const Job& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
     std::vector<std::function<void()>> batch;
-    for (auto& j : due) batch.push_back(std::move(j.fn));
-    runBatch(batch);
+    for (auto& j : due) {
+        if (j.main) j.fn();
+        else batch.push_back(std::move(j.fn));
+    }
+    if (!batch.empty()) runBatch(batch);
 }
 
 void TestAdNetwork::runBatch(std::vector<std::function<void()>>& batch) {

@@ -117,6 +117,8 @@ public:
     // Internal (the ad objects use them).
     struct FullScreenState;
     void deliver(double delaySeconds, std::function<void()> fn);
+    // Work of the network's own on the main thread (drawing), before the deliveries of its frame.
+    void onMain(double delaySeconds, std::function<void()> fn);
     double now() const;
     engine::Engine& engine() { return engine_; }
     void showFullScreen(const std::shared_ptr<FullScreenState>& ad, std::function<void()> rewardEarned);
@@ -144,6 +146,7 @@ private:
         double due;
         uint64_t seq;
         std::function<void()> fn;
+        bool main = false;
     };
     std::vector<Job> jobs_;  // main thread only
     uint64_t seq_ = 0;
