@@ -17,6 +17,18 @@ void write(JsonWriter& w, const DollDecoreData& d) {
     w.member("hairR", d.hairR);
     w.member("hairG", d.hairG);
     w.member("hairB", d.hairB);
+    if (d.layerColors.present) {  // extra member: readers that do not know it skip it
+        auto colour = [&](std::string_view name, const engine::Color& c) {
+            w.key(name).beginObject();
+            w.member("r", c.r).member("g", c.g).member("b", c.b);
+            w.endObject();
+        };
+        w.key("layerColors").beginObject();
+        w.member("linked", d.layerColors.linked);
+        colour("backHair", d.layerColors.backHair);
+        colour("eyebrow", d.layerColors.eyebrow);
+        w.endObject();
+    }
     w.endObject();
 }
 
@@ -69,6 +81,21 @@ void read(const Json& j, DollDecoreData& d) {
     readFloat(j, "hairR", d.hairR);
     readFloat(j, "hairG", d.hairG);
     readFloat(j, "hairB", d.hairB);
+    if (auto* lc = member(j, "layerColors"); lc && lc->isObject()) {
+        auto colour = [&](std::string_view name, engine::Color& c) {
+            if (auto* m = member(*lc, name)) {
+                readFloat(*m, "r", c.r);
+                readFloat(*m, "g", c.g);
+                readFloat(*m, "b", c.b);
+            }
+            c.a = 1;
+        };
+        d.layerColors.present = true;
+        readBool(*lc, "linked", d.layerColors.linked);
+        d.layerColors.backHair = d.GetHairColor();
+        colour("backHair", d.layerColors.backHair);
+        colour("eyebrow", d.layerColors.eyebrow);
+    }
 }
 
 void read(const Json& j, ImageDecoreItemData& it) {

@@ -16,6 +16,7 @@ void DollDecoreData::CopySkin(const DollDecoreData& target) {
     hairR = target.hairR;
     hairG = target.hairG;
     hairB = target.hairB;
+    layerColors = target.layerColors;
 }
 
 void DollDecoreData::SetHairColor(const engine::Color& c) {

@@ -46,6 +46,12 @@ JsonWriter& JsonWriter::value(int v) {
     return *this;
 }
 
+JsonWriter& JsonWriter::value(bool v) {
+    separate();
+    out_ += v ? "true" : "false";
+    return *this;
+}
+
 JsonWriter& JsonWriter::value(float v) {
     separate();
     appendFloat(out_, v);

@@ -17,6 +17,7 @@ public:
     // Member name inside an object; the value call that follows writes its value.
     JsonWriter& key(std::string_view name);
     JsonWriter& value(int v);
+    JsonWriter& value(bool v);
     JsonWriter& value(float v);
     JsonWriter& value(std::string_view v);
     JsonWriter& value(const char* v) { return value(std::string_view(v)); }

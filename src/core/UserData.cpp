@@ -112,6 +112,7 @@ void UserData::setSpinTicket(int v) {
 }
 RANGED_PROP(currentKey, setCurrentKey, keyCurrentKey, 0, 0, Saturating::kMax)
 RANGED_PROP(randomFreeCount, setRandomFreeCount, keyRandomFreeCount, 3, 0, Saturating::kMax)
+STRING_PROP(recentHairColors, setRecentHairColors, keyRecentHairColors, "")
 STRING_PROP(username, setUsername, keyUsername, kFallbackUsername)
 INT_PROP(selectedAvatar, setSelectedAvatar, keySelectedAvatar, 0)
 INT_PROP(selectedAvatarBackground, setSelectedAvatarBackground, keySelectedAvatarBackground, 0)

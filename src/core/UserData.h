@@ -51,6 +51,8 @@ public:
     PD_INT_PROP(spinTicket, setSpinTicket)
     PD_INT_PROP(currentKey, setCurrentKey)
     PD_INT_PROP(randomFreeCount, setRandomFreeCount)
+    // The colour picker's last colours, newest first: "#rrggbb" joined by commas.
+    PD_STRING_PROP(recentHairColors, setRecentHairColors)
     PD_STRING_PROP(username, setUsername)
     PD_INT_PROP(selectedAvatar, setSelectedAvatar)
     PD_INT_PROP(selectedAvatarBackground, setSelectedAvatarBackground)

@@ -111,6 +111,7 @@ bool AddDollPicture(GameObject* holder, int characterId, float offsetY) {
     if (!img->hasLayers()) img->buildLayers();  // awake builds them when the holder is active
     auto list = doll->listSelectedItemId;
     img->UpdateSkinWithData(list, doll->GetHairColor());
+    img->ApplyLayerColors(*doll);
     for (auto* layer : pic->getComponentsInChildren<engine::Image>(true)) layer->setRaycastTarget(false);
     pic->setSiblingIndex(0);
     return true;

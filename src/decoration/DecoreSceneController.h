@@ -85,7 +85,7 @@ public:
     // A doll cell's tap: the doll lands in the middle of the canvas with its panel open.
     DecoreObject* PlaceCharacter(int characterId);
     void OnImageItemTapped(int decoreId, int itemId);
-    void ChangeBackgroundColor(engine::Color color);
+    void ChangeBackgroundColor(engine::Color color) override;
     // A colour picker swatch: the colour as 0..255 red, green, blue, alpha.
     void ChangeBackgroundColorRgba8(const std::vector<int>& rgba);
     void OpenColorPicker();

@@ -97,6 +97,7 @@ void DollCell::SetData(std::shared_ptr<DollDecoreData> doll) {
     if (auto* img = characterImage.get()) {
         std::vector<int> look = data->listSelectedItemId;  // the picture must not edit the saved record
         img->UpdateSkinWithData(look, data->GetHairColor());
+        img->ApplyLayerColors(*data);
     }
 }
 

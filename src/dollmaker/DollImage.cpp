@@ -18,7 +18,7 @@ using engine::Image;
 
 namespace {
 
-constexpr int kSkin = 0, kFhair = 1, kBhair = 2, kShirt = 7, kOutcoat = 8, kDress = 11, kWing = 17;
+constexpr int kSkin = 0, kFhair = 1, kBhair = 2, kEyebrown = 4, kShirt = 7, kOutcoat = 8, kDress = 11, kWing = 17;
 
 bool neverEmpty(int i) { return i == 0 || i == 1 || i == 3 || i == 4 || i == 5; }
 
@@ -114,6 +114,13 @@ void DollImage::hideLayer(int i) {
 void DollImage::UpdateSkinWithData(const DollDecoreData& look) {
     std::vector<int> list = look.listSelectedItemId;
     UpdateSkinWithData(list, look.GetHairColor());
+    ApplyLayerColors(look);
+}
+
+void DollImage::ApplyLayerColors(const DollDecoreData& look) {
+    ChangeLayerColor(kFhair, look.GetHairColor());
+    ChangeLayerColor(kBhair, look.BackHairColor());
+    ChangeLayerColor(kEyebrown, look.EyebrowColor());
 }
 
 void DollImage::UpdateSkinWithData(std::vector<int>& list, Color hairColor) {
@@ -276,6 +283,16 @@ bool DollImage::armIsOnTop() const { return firstLiveChild(armTopHolder.get()) !
 void DollImage::ChangeHairColor(Color color) {
     if (auto* f = layer(kFhair)) f->setColor(color);
     if (auto* b = layer(kBhair)) b->setColor(color);
+}
+
+void DollImage::ChangeLayerColor(int category, Color color) {
+    if (category != kFhair && category != kBhair && category != kEyebrown) return;
+    if (auto* l = layer(category)) l->setColor(color.a > 0 ? color : Color::white());
+}
+
+Color DollImage::GetLayerColor(int category) const {
+    auto* l = layer(category);
+    return l ? l->color() : Color::white();
 }
 
 Color DollImage::GetHairColor() const {

@@ -53,6 +53,11 @@ public:
     void RefreshArmColor();
     void RefreshColorCurrentArm(int skinIndex);
     void ChangeHairColor(engine::Color color);
+    // The tint of one colourable layer: front hair, back hair or eyebrows (others are ignored).
+    void ChangeLayerColor(int category, engine::Color color);
+    engine::Color GetLayerColor(int category) const;
+    // Front hair, back hair and eyebrows in the doll's colours (DollDecoreData::LayerColors).
+    void ApplyLayerColors(const DollDecoreData& look);
     engine::Color GetHairColor() const;
     void ResetCharacter();
 

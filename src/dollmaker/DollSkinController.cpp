@@ -9,6 +9,7 @@
 #include "dollmaker/DollDecoreController.h"
 #include "dollmaker/DollImage.h"
 #include "dollmaker/DollNamePopup.h"
+#include "dollmaker/RandomLocks.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -49,6 +50,7 @@ bool DollSkinController::undoEnabled() const { return decoreHistory.size() > 1; 
 
 void DollSkinController::refreshUndo() {
     if (undoButton) undoButton->setInteractable(undoEnabled());
+    if (redoButton) redoButton->setInteractable(redoEnabled());
 }
 
 // --- loading ---------------------------------------------------------------------------------
@@ -75,7 +77,9 @@ void DollSkinController::start() {
     }
     listItemIdSelected = data->listSelectedItemId;
     listItemIdSelected.resize(kCategories, -1);
-    if (characterImage) characterImage->ChangeHairColor({data->hairR, data->hairG, data->hairB, 1});
+    applyColors();
+    lockedCategories = RandomLocks::ForDoll(data->characterId);
+    refreshLocks();
     PushHistory();
     UpdateSkinWithData();
     refreshUndo();
@@ -92,35 +96,112 @@ void DollSkinController::ChangeDecoreItem(int decoreId, int itemId) {
     if (characterImage) characterImage->ChangeSpriteItem(listItemIdSelected, decoreId);
 }
 
+DollSkinController::DecoreState DollSkinController::currentState() const {
+    DecoreState st{listItemIdSelected, Color{1, 1, 1, 1}, {}};
+    if (data) {
+        st.hairColor = {data->hairR, data->hairG, data->hairB, 1};
+        st.layerColors = data->layerColors;
+    }
+    return st;
+}
+
 void DollSkinController::PushHistory() {
-    Color c{1, 1, 1, 1};
-    if (data) c = {data->hairR, data->hairG, data->hairB, 1};
-    decoreHistory.emplace_back(listItemIdSelected, c);
+    decoreHistory.push_back(currentState());
+    redoHistory.clear();  // a new change ends the redo chain
     refreshUndo();
+}
+
+void DollSkinController::applyState(DecoreState st) {
+    const int tab = openTab();
+    const int before = tab >= 0 && tab < kCategories ? listItemIdSelected[tab] : -1;
+    listItemIdSelected = std::move(st.items);
+    listItemIdSelected.resize(kCategories, -1);
+    UpdateSkinWithData();
+    if (data) {
+        data->SetHairColor(st.hairColor);
+        data->layerColors = st.layerColors;
+    }
+    applyColors();
+    if (tab >= 0 && tab < kCategories && listItemIdSelected[tab] != before && decoreController)
+        decoreController->RefreshCurrentPage();
+}
+
+void DollSkinController::applyColors() {
+    if (!characterImage) return;
+    if (data)
+        characterImage->ApplyLayerColors(*data);
+    else
+        characterImage->ChangeHairColor(Color::white());
 }
 
 void DollSkinController::OnUndoDecore() {
     if (decoreHistory.empty()) return;
-    const int tab = openTab();
-    const int before = tab >= 0 && tab < kCategories ? listItemIdSelected[tab] : -1;
     auto entry = std::move(decoreHistory.back());
     decoreHistory.pop_back();
-    listItemIdSelected = std::move(entry.first);
-    listItemIdSelected.resize(kCategories, -1);
-    UpdateSkinWithData();
-    if (data) data->SetHairColor(entry.second);
-    if (characterImage) characterImage->ChangeHairColor(entry.second);
-    if (tab >= 0 && tab < kCategories && listItemIdSelected[tab] != before && decoreController)
-        decoreController->RefreshCurrentPage();
+    redoHistory.push_back(currentState());
+    applyState(std::move(entry));
     logEvent("doll_undo");
     refreshUndo();
+}
+
+void DollSkinController::OnRedoDecore() {
+    if (redoHistory.empty()) return;
+    auto entry = std::move(redoHistory.back());
+    redoHistory.pop_back();
+    decoreHistory.push_back(currentState());
+    applyState(std::move(entry));
+    hasChangeData = true;
+    logEvent("doll_redo");
+    refreshUndo();
+}
+
+Color DollSkinController::LayerColor(int category) const {
+    if (!data) return Color::white();
+    if (category == 2) return data->BackHairColor();
+    if (category == 4) return data->EyebrowColor();
+    return data->GetHairColor();
+}
+
+Color DollSkinController::CurrentHairColor() const { return LayerColor(hairLinked() ? 1 : hairColorTarget); }
+
+void DollSkinController::SetHairLinked(bool linked) {
+    if (!data || data->layerColors.linked == linked) return;
+    if (!data->layerColors.present) {
+        data->layerColors.present = true;
+        data->layerColors.backHair = data->BackHairColor();
+        data->layerColors.eyebrow = Color::white();
+    }
+    data->layerColors.linked = linked;
+    hasChangeData = true;
 }
 
 void DollSkinController::ChangeHairColor(Color color) {
     PushHistory();
     hasChangeData = true;
-    if (data) data->SetHairColor(color);
-    if (characterImage) characterImage->ChangeHairColor(color);
+    color.a = 1;
+    if (data) {
+        auto& lc = data->layerColors;
+        if (!lc.present) {
+            lc.present = true;
+            lc.backHair = data->GetHairColor();
+            lc.eyebrow = Color::white();
+        }
+        if (lc.linked) {
+            data->SetHairColor(color);
+            lc.backHair = color;
+            lc.eyebrow = color;
+        } else if (hairColorTarget == 2) {
+            lc.backHair = color;
+        } else if (hairColorTarget == 4) {
+            lc.eyebrow = color;
+        } else {
+            data->SetHairColor(color);
+        }
+    }
+    if (data)
+        applyColors();
+    else if (characterImage)
+        characterImage->ChangeHairColor(color);
 }
 
 void DollSkinController::ClearSkinDecore() {
@@ -130,6 +211,10 @@ void DollSkinController::ClearSkinDecore() {
     listItemIdSelected.resize(kCategories, -1);
     if (data) data->SetHairColor(DollImage::defaultHairColor());
     ChangeHairColor(DollImage::defaultHairColor());
+    if (data) {  // a cleared doll starts over: eyebrows as drawn, layers linked
+        data->layerColors = {};
+        applyColors();
+    }
     UpdateSkinWithData();
     HideArm();
     if (decoreController) decoreController->RefreshCurrentPage();
@@ -241,6 +326,7 @@ void DollSkinController::RandomRoutine() {
     sel[6] = -1;
     if (sel[9] <= 0) sel[9] = 1;
     if (sel[7] <= 0) sel[7] = 1;
+    KeepLockedCategories(sel, listItemIdSelected, lockedCategories);
 
     const int tab = openTab();
     const int before = tab >= 0 && tab < kCategories ? listItemIdSelected[tab] : -1;
@@ -408,17 +494,72 @@ void DollSkinController::OnSwitchDecore() {
 
 void DollSkinController::OnPreviewTapped() { logEvent("doll_preview"); }
 
+// --- locks for the random look ---------------------------------------------------------------
+
+std::vector<int> DollSkinController::CategoriesOfTab(int tab) {
+    if (tab == 6) return {6, 18, 19, 20};  // the shared tab of face details and accessories
+    if (tab < 0 || tab >= kCategories) return {};
+    return {tab};
+}
+
+bool DollSkinController::IsTabLocked(int tab) const {
+    const auto cats = CategoriesOfTab(tab);
+    return !cats.empty() && lockedCategories[size_t(cats[0])];
+}
+
+void DollSkinController::OnLockTapped(int tab) {
+    const auto cats = CategoriesOfTab(tab);
+    if (cats.empty()) return;
+    const bool lock = !IsTabLocked(tab);
+    for (int c : cats) lockedCategories[size_t(c)] = lock;
+    rememberLocks();
+    refreshLocks();
+    logEvent(lock ? "doll_lock" : "doll_unlock");
+}
+
+void DollSkinController::rememberLocks() {
+    if (data) RandomLocks::Remember(data->characterId, lockedCategories);
+}
+
+void DollSkinController::refreshLocks() {
+    for (int tab = 0; tab < int(listTabLocks.size()); ++tab) {
+        engine::Image* img = listTabLocks[size_t(tab)].get();
+        if (!img) continue;
+        const bool on = IsTabLocked(tab);
+        img->setColor(on ? Color::rgba8(214, 72, 128) : Color::rgba8(150, 130, 150, 160));
+        if (auto* icon = img->gameObject()->child(0))
+            if (auto* i = icon->getComponent<engine::Image>()) i->setSprite(on ? "ui/icon/lock" : "ui/icon/lock_open");
+    }
+}
+
+void DollSkinController::KeepLockedCategories(std::vector<int>& sel, const std::vector<int>& current,
+                                              const std::array<bool, 21>& locked) {
+    const int n = std::min<int>(int(sel.size()), int(current.size()));
+    for (int c = 1; c < n && c < kCategories; ++c)
+        if (locked[size_t(c)]) sel[size_t(c)] = current[size_t(c)];
+    // A kept coat or dress takes off what it excludes, or the look would lose it.
+    constexpr int kOutcoat = 8, kDress = 11;
+    if (n > kDress) {
+        if (locked[kDress] && !locked[kOutcoat] && sel[kDress] >= 0) sel[kOutcoat] = -1;
+        if (locked[kOutcoat] && !locked[kDress] && sel[kOutcoat] >= 0) sel[kDress] = -1;
+    }
+}
+
 PD_REGISTER_COMPONENT(DollSkinController) {
     bind.field("isBattle", &DollSkinController::isBattle)
         .field("characterImage", &DollSkinController::characterImage)
         .field("decoreController", &DollSkinController::decoreController)
         .field("undoButton", &DollSkinController::undoButton)
+        .field("redoButton", &DollSkinController::redoButton)
+        .field("listTabLocks", &DollSkinController::listTabLocks)
         .field("objPopupSave", &DollSkinController::objPopupSave)
         .field("objPopupFeatureSave", &DollSkinController::objPopupFeatureSave)
         .field("objPopupSaveTryDoll", &DollSkinController::objPopupSaveTryDoll)
         .field("objRandomAdImage", &DollSkinController::objRandomAdImage)
         .field("txtRandomFreeCount", &DollSkinController::txtRandomFreeCount)
         .handler("OnUndoDecore", &DollSkinController::OnUndoDecore)
+        .handler("OnRedoDecore", &DollSkinController::OnRedoDecore)
+        .handler("OnLockTapped", &DollSkinController::OnLockTapped)
         .handler("OnRandomSkin", &DollSkinController::OnRandomSkin)
         .handler("ClearSkinDecore", &DollSkinController::ClearSkinDecore)
         .handler("OnLayerOrderTapped", &DollSkinController::OnLayerOrderTapped)

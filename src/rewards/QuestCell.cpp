@@ -67,6 +67,7 @@ void QuestCell::OnCollectTapped() {
 }
 
 void QuestCell::OnSkipTapped() {
+    RefreshData();
     if (status != TaskCellStatus::todo) return;
     engine::Handle<QuestCell> self(this);
     const DailyTaskType type = taskType;

@@ -37,6 +37,7 @@ struct FakeDecoreScene : IDecoreScene {
     void setHasChangeData(bool c) override { hasChange = c; }
     int selectedBackgroundId() const override { return 4; }
     engine::GameObject* decoreView() const override { return view; }
+    void ChangeBackgroundColor(engine::Color) override {}
 
     engine::GameObject* view = nullptr;
     std::vector<std::string> notes;

@@ -6,7 +6,8 @@
 ui/panel/*, ui/button/* (9-slice: uniform rounded corners, borders in bake.json),
 ui/tab/<category>, ui/icon/*, ui/avatar/avatar_NN, ui/frame/frame_NN,
 ui/loading/loading_NN (1080 x 1920), ui/result/win|lose, ui/dance/dance_NN,
-ui/countdown/count_1..3.
+ui/countdown/count_1..3, ui/picker/hue_bar, ui/picker/ramp (colour picker tracks) and ui/picker/swatch (a white colour dot
+to tint).
 """
 import math
 import os
@@ -105,6 +106,19 @@ def _home(d):
 def _undo(d):
     d.add(path("M40 52 H80 a26 26 0 0 1 0 52 H52", stroke=INK, sw=12))
     d.add(polygon([(16, 52), (46, 28), (46, 76)], fill=INK))
+
+
+@icon("redo")
+def _redo(d):
+    d.add(path("M88 52 H48 a26 26 0 0 0 0 52 H76", stroke=INK, sw=12))
+    d.add(polygon([(112, 52), (82, 28), (82, 76)], fill=INK))
+
+
+@icon("lock_open")
+def _lock_open(d):
+    d.add(path("M40 58 V42 a24 24 0 0 1 46 -8", stroke="#8a8aa0", sw=12))
+    glossy_rect(d, 24, 56, 80, 60, "#c8c0d4", 12)
+    d.add(circle(64, 82, 8, "#6a6a80")); d.add(rect(60, 84, 8, 18, "#6a6a80"))
 
 
 @icon("random")
@@ -435,6 +449,14 @@ def build():
     out.append(save("ui/panel/bar_back", lambda d: d.add(rect(2, 2, 252, 44, "#e8e0ee", rx=22, stroke="#c8b8d8",
                                                                 sw=4)), 256, 48))
     out.append(save("ui/panel/bar_fill", lambda d: glossy_rect(d, 2, 2, 252, 44, "#4cc07a", 22, 3), 256, 48))
+    hue = [(i / 6, "#" + "".join("%02x" % v for v in c), 1) for i, c in
+           enumerate([(255, 0, 0), (255, 255, 0), (0, 255, 0), (0, 255, 255), (0, 0, 255), (255, 0, 255), (255, 0, 0)])]
+    out.append(save("ui/picker/hue_bar", lambda d: d.add(rect(2, 2, 252, 44, d.linear(hue, x1=2, y1=0, x2=254, y2=0, units="userSpaceOnUse"),
+                                                                rx=22, stroke="#c8b8d8", sw=4)), 256, 48))
+    out.append(save("ui/picker/ramp", lambda d: d.add(rect(2, 2, 252, 44, d.linear(
+        [(0, "#ffffff", 0), (1, "#ffffff", 1)], x1=2, y1=0, x2=254, y2=0, units="userSpaceOnUse"), rx=22)), 256, 48))
+    out.append(save("ui/picker/swatch", lambda d: (d.add(circle(64, 64, 58, "#ffffff", stroke="#c8b8d8", sw=6)),
+                                                     d.add(ellipse(50, 40, 24, 12, "#ffffff", op=0.6))), 128, 128))
     out.append(save("ui/tab/tab_back", lambda d: glossy_rect(d, 4, 4, 120, 120, "#f4eef8", 24, 4), 128, 128))
     out.append(save("ui/tab/tab_selected", lambda d: glossy_rect(d, 4, 4, 120, 120, "#ffd1e8", 24, 5), 128, 128))
     for nm, fn in ICONS.items():

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "engine/Math.h"
+
 namespace engine {
 class GameObject;
 }
@@ -32,6 +34,8 @@ public:
     virtual int selectedBackgroundId() const = 0;
     // The view under which the placed objects live; may be nullptr.
     virtual engine::GameObject* decoreView() const = 0;
+    // Colours the photo's plain background (the free colour panel).
+    virtual void ChangeBackgroundColor(engine::Color color) = 0;
 
     static IDecoreScene*& current() {
         static IDecoreScene* scene = nullptr;
