@@ -50,7 +50,9 @@ void GameServiceController::start() {
     configController_ = RemoteConfigController::Create(engine(), gameConfig.remoteConfig, [self] {
         if (auto* s = self.get()) s->OnServicesReady();
     });
-    engine().setService<IRemoteConfig>(configController_);
+    // The game reads the remote values through IRemoteConfig (a test's own values stay).
+    auto* current = engine().service<IRemoteConfig>();
+    if (!current || dynamic_cast<StandInRemoteConfig*>(current)) engine().setService<IRemoteConfig>(configController_);
 }
 
 void GameServiceController::OnServicesReady() {

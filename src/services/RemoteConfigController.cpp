@@ -14,6 +14,7 @@
 #include "engine/PrefStore.h"
 #include "platform_api/MessagingService.h"
 #include "platform_api/RemoteConfigService.h"
+#include "rewards/CommunityController.h"
 #include "services/FirebaseEventController.h"
 #include "services/KPCONST.h"
 #include "services/RemoteValueCheck.h"
@@ -331,6 +332,16 @@ void RemoteConfigController::UpdateData(bool isSuccess) {
     ApplyInt(isSuccess, "popup_tip_inter_timestep", s(rc.popupTipInterTimestep), 0, remotecheck::kSecondsCeiling,
              [&](int v) { rc.popupTipInterTimestep = v; });
     ApplyFlag(isSuccess, "enable_tab_ad", rc.tabAdEnable ? "1" : "0", [&](bool b) { rc.tabAdEnable = b; });
+
+    // The community tab reads its remote values from this engine service.
+    auto community = engine_.serviceShared<CommunityRemoteValues>();
+    if (!community) {
+        community = std::make_shared<CommunityRemoteValues>();
+        engine_.setService(community);
+    }
+    community->communityReward = communityReward_;
+    community->currentPageLikeTotal = currentPageLikeTotal_;
+    community->currentGroupMemberTotal = currentGroupMemberTotal_;
 
     // 4.
     LogServiceDebug(std::string("=>> Update dgpr: ") + (UserData::update_gdpr() ? "True" : "False"));

@@ -35,3 +35,7 @@ public:
     DollConfigValues values;
     bool bannerBottom = false;
 };
+
+// What registerCore installs when nothing else is registered; the service controller replaces
+// it with the real remote configuration (one a test registered itself is left alone).
+class StandInRemoteConfig : public LocalRemoteConfig {};
