@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
     return platform::appMain(argc, argv, [](engine::Engine& engine, const platform::AppConfig& config) {
         game::GameOptions options;
         options.headless = config.headless;
+        options.skipTutorial = config.skipTutorial;
         game::registerGame(engine, options);
         return game::checkStartupAssets(engine.resources());
     });

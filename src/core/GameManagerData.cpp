@@ -8,6 +8,7 @@
 #include "core/DollUtilities.h"
 #include "core/Saturating.h"
 #include "core/ScreenType.h"
+#include "core/TutorialProgress.h"
 #include "core/UserData.h"
 #include "ads/IAdController.h"
 #include "core/ports/DecoreScene.h"
@@ -93,6 +94,10 @@ void GameManagerData::OnResize(engine::GameObject* obj, float scaleValue) {
 // --- start-up -------------------------------------------------------------------
 
 void GameManagerData::StartGame() {
+    // A fresh install starts the guided tutorial (at the menu's first-play check with battle
+    // mode on, in the decoration scene without it).
+    TutorialProgress::StartFreshInstall(isEnableBattle);
+    currentTutorial = TutorialProgress::Current();
     cancelInvoke("ForceStartGame");
     invoke("RequestTrackingAuthorization", 0.05f, [] {});  // nothing to ask on this platform
     invoke("LoadData", 0.1f, [this] { LoadData(); });
@@ -112,7 +117,7 @@ void GameManagerData::LoadScene() {
     int scene;
     if (isEnableBattle) {
         scene = ScreenType::main;
-    } else if (currentTutorial < DollConst::TUTORIAL_COMPLETED) {
+    } else if (!TutorialProgress::IsFinished(currentTutorial)) {
         scene = ScreenType::decore;
     } else if (UserData::isFirstPlay()) {
         scene = ScreenType::character;

@@ -110,7 +110,9 @@ void UserData::setSpinTicket(int v) {
     setInt(keySpinTicket, v);
     hooks().spinTicketChanged.emit();
 }
-RANGED_PROP(currentKey, setCurrentKey, keyCurrentKey, 0, 0, Saturating::kMax)
+// Chest keys: the chest room opens at three and holds no more, so a fourth key is not kept.
+int UserData::currentKey() { return getInt(keyCurrentKey, 0, 0, DollConst::MAX_KEYS_COUNT); }
+void UserData::setCurrentKey(int v) { setInt(keyCurrentKey, Saturating::clamp(v, 0, DollConst::MAX_KEYS_COUNT)); }
 RANGED_PROP(randomFreeCount, setRandomFreeCount, keyRandomFreeCount, 3, 0, Saturating::kMax)
 STRING_PROP(recentHairColors, setRecentHairColors, keyRecentHairColors, "")
 STRING_PROP(username, setUsername, keyUsername, kFallbackUsername)
@@ -121,7 +123,8 @@ RANGED_PROP(totalWins, setTotalWins, keyTotalWins, 0, 0, Saturating::kMax)
 RANGED_PROP(highestScore, setHighestScore, keyHighScore, 0, 0, Saturating::kMax)
 RANGED_PROP(campaignStartBattleCount, setCampaignStartBattleCount, keyCampaignStartBattleCount, 1, 0, Saturating::kMax)
 int UserData::currentTutorial() {
-    return getInt(keynameCurrentTutorialIndex, DollConst::TUTORIAL_COMPLETED, 0, DollConst::TUTORIAL_COMPLETED);
+    // -1 is "first play not started" (TutorialProgress::NOT_STARTED).
+    return getInt(keynameCurrentTutorialIndex, DollConst::TUTORIAL_COMPLETED, -1, DollConst::TUTORIAL_COMPLETED);
 }
 void UserData::setCurrentTutorial(int v) {
     setInt(keynameCurrentTutorialIndex, v);

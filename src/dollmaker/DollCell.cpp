@@ -5,6 +5,7 @@
 #include "core/DollDecoreData.h"
 #include "core/GameManagerData.h"
 #include "core/ScreenType.h"
+#include "core/TutorialProgress.h"
 #include "core/UserData.h"
 #include "dollmaker/DollImage.h"
 #include "dollmaker/DollNamePopup.h"
@@ -108,11 +109,12 @@ void DollCell::OnClick() {
             gm->SetSelectedCharacter(std::make_shared<DollDecoreData>());
             gm->LoadSceneCharacterDecore();
         }
-        if (UserData::currentTutorial() == 0) UserData::setCurrentTutorial(2);
+        if (TutorialProgress::Current() == TutorialProgress::FIRST_STEP) TutorialProgress::Set(2);
         logEvent("image_create_doll");
         return;
     }
     if (!data) return;
+    TutorialProgress::Next(engine());  // placing a doll is a tutorial step
     TabScrollDoll* owner = list.get();
     if (owner && owner->onPlaceDoll)
         owner->onPlaceDoll(*this);

@@ -5,6 +5,7 @@
 
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
+#include "core/ports/BattleScene.h"
 #include "dollmaker/DollArtSet.h"
 #include "dollmaker/DollDecorePage.h"
 #include "engine/Engine.h"
@@ -41,6 +42,9 @@ void DollDecoreController::Refresh() {
 
 void DollDecoreController::OnDecoreTabClicked(int index) {
     if (listScrollCache.size() < size_t(kPageCount)) listScrollCache.resize(kPageCount);
+    IBattleScene* battle = IBattleScene::current();
+    // In the battle, items worn on trial come off when another tab opens.
+    if (battle && index != lastDecoreIndex) battle->DisableAllTryAdItems();
     ScrollListItemBase::OnDecoreTabClicked(index);
     ScrollTabIntoView(index);
     tabScrollFrames_ = 2;  // again once the screen has its final size
@@ -50,6 +54,7 @@ void DollDecoreController::OnDecoreTabClicked(int index) {
         UserData::SetCharacterDecoreHasNewItem(index, false);
         listDecoreNotices[index]->setActive(false);
     }
+    if (battle) battle->UpdateBattleTabHair(index);
 }
 
 void DollDecoreController::ZoomCharacter(bool isZoom) {

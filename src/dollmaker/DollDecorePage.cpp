@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/DollConst.h"
+#include "core/DollUtilities.h"
 #include "dollmaker/DollArtSet.h"
+#include "dollmaker/DollSkinController.h"
 #include "dollmaker/ItemButton.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -11,6 +13,7 @@
 #include "engine/layout/GridLayoutGroup.h"
 #include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
+#include "engine/Random.h"
 #include "engine/render/RectMask.h"
 #include "engine/ui/ScrollView.h"
 #include "ui/UiKit.h"
@@ -100,8 +103,49 @@ GameObject* DollDecorePage::Build(GameObject* parent, int pageId, const DollArtS
 void DollDecorePage::awake() {
     for (auto& b : itemButtons)
         if (b) b->decorePage = this;
+    if (auto* s = DollSkinController::instance()) isBattle = isBattle || s->isBattle;
+    if (isBattle) UseBattleStrip();
     UpdateGrid();
 }
+
+void DollDecorePage::UseBattleStrip() {
+    // The battle shows one row of tall cells that scrolls sideways.
+    GameObject* scroll = gameObject()->child(0);
+    GameObject* grid = scroll ? scroll->child(0) : nullptr;
+    if (!grid) return;
+    if (auto* sv = scroll->getComponent<ScrollView>()) {
+        sv->horizontal = true;
+        sv->vertical = false;
+    }
+    auto& t = grid->transform();
+    t.setAnchorMin({0, 0});
+    t.setAnchorMax({0, 1});
+    t.setPivot({0, 0.5f});
+    t.setAnchoredPosition({0, 0});
+    t.setSizeDelta({0, 0});
+    if (auto* g = grid->getComponent<GridLayoutGroup>()) {
+        g->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+        g->constraintCount = 1;
+        g->childAlignment = ChildAlignment::MiddleLeft;
+    }
+    if (auto* fit = grid->getComponent<ContentSizeFitter>()) {
+        fit->verticalFit = ContentSizeFitter::FitMode::Unconstrained;
+        fit->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+    }
+}
+
+void DollDecorePage::start() {
+    if (!isBattle || itemButtons.empty()) return;
+    // In the battle the items come in a new order each time, the none button first.
+    std::vector<Handle<ItemButton>> order(itemButtons.begin() + (hasNone() ? 1 : 0), itemButtons.end());
+    DollUtilities::Shuffle(order, engine().random());
+    int sibling = 0;
+    if (hasNone() && itemButtons[0]) itemButtons[0]->gameObject()->setSiblingIndex(sibling++);
+    for (auto& b : order)
+        if (b) b->gameObject()->setSiblingIndex(sibling++);
+}
+
+bool DollDecorePage::hasNone() const { return !itemButtons.empty() && itemButtons[0] && itemButtons[0]->isNoneItem; }
 
 void DollDecorePage::UpdateGrid() {
     GameObject* first = gameObject()->child(0);
@@ -117,6 +161,7 @@ void DollDecorePage::UpdateGrid() {
         g->cellSize = {160, 200};
         g->spacing = {20, 10};
         g->padding.left = 30;
+        g->padding.right = 30;
         return;
     }
     const float side = cellSide(width);

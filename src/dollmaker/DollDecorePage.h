@@ -1,5 +1,5 @@
 // DollDecorePage: one category's page of item buttons, a vertical scroll of square cells in
-// five columns. The other tab's page (index 6) holds face details, earrings, glasses and hair
+// five columns (in the battle one sideways row of tall cells, shuffled, the none button first). The other tab's page (index 6) holds face details, earrings, glasses and hair
 // clips together. Pages are built from the catalogue (Build) or come from a layout.
 #pragma once
 
@@ -33,9 +33,12 @@ public:
     void ResetLastButton();
 
     void awake() override;
+    void start() override;
     void onEnable() override;
 
 private:
+    void UseBattleStrip();
+    bool hasNone() const;
     float builtForWidth_ = -1;
     void lateUpdate() override;
 };

@@ -5,6 +5,7 @@
 #include "core/DollDecoreData.h"
 #include "core/GameManagerData.h"
 #include "core/Saturating.h"
+#include "core/TutorialProgress.h"
 #include "core/UserData.h"
 #include "dollmaker/DollDecoreController.h"
 #include "dollmaker/DollImage.h"
@@ -352,6 +353,7 @@ void DollSkinController::SaveDecoreData(const std::string& name) {
 void DollSkinController::SaveCurrentCharacter() {
     if (hasChangeData) UserData::setQuestCountAddDoll(UserData::questCountAddDoll() + 1);
     ApplyDataToCurrent();
+    TutorialProgress::Next(engine());
     logEvent("doll_save");
 }
 
@@ -367,6 +369,7 @@ void DollSkinController::OnSaveTapped() {
 void DollSkinController::SaveWithName(const std::string& name) {
     if (hasChangeData) UserData::setQuestCountAddDoll(UserData::questCountAddDoll() + 1);
     SaveDecoreData(name);
+    TutorialProgress::Next(engine());
     logEvent("doll_save");
     if (auto action = std::move(actionShowPopupAfterSave)) {
         actionShowPopupAfterSave = nullptr;

@@ -2,7 +2,9 @@
 
 #include "core/DollConst.h"
 #include "core/GameManagerData.h"
+#include "core/TutorialProgress.h"
 #include "core/UserData.h"
+#include "core/ports/BattleScene.h"
 #include "dollmaker/DollDecorePage.h"
 #include "dollmaker/DollSkinController.h"
 #include "engine/Engine.h"
@@ -51,6 +53,8 @@ void ItemButton::UpdateData() {
         }
     }
     if (objAdIcon) objAdIcon->setActive(!isAvailable);
+    if (!isAvailable && image)
+        if (auto* battle = IBattleScene::current()) battle->AddLockedIcon(image->sprite());
     if (objNewTag) objNewTag->setActive(state == DollConst::ITEM_NEW_STATE_ID);
     UpdateView();
 }
@@ -71,9 +75,21 @@ void ItemButton::UpdateView() {
 void ItemButton::OnClick() {
     auto* s = DollSkinController::instance();
     if (!s) return;
+    IBattleScene* battle = s->isBattle ? IBattleScene::current() : nullptr;
+    auto& worn = s->listItemIdSelected;
     if (!isAvailable) {
-        OnAdTapped();
-        if (!s->isBattle) return;
+        if (battle && decoreItemIndex >= 0 && decoreId < int(worn.size()) && worn[decoreId] == decoreItemIndex) {
+            // Tapping the item worn on trial takes it off; it does not ask again.
+            battle->RemoveTryAdItem(decoreId);
+        } else {
+            OnAdTapped();
+            if (!s->isBattle) return;
+        }
+    } else if (battle) {
+        if (isNoneItem && isOtherTab)
+            for (int c : {6, 18, 19, 20}) battle->RemoveTryAdItem(c);
+        else
+            battle->RemoveTryAdItem(decoreId);
     }
     if (objNewTag && objNewTag->activeSelf()) {
         UserData::SetCharacterItemUnlockState(decoreId, decoreItemIndex, DollConst::ITEM_UNLOCKED_STATE_ID);
@@ -82,6 +98,7 @@ void ItemButton::OnClick() {
     auto& sel = s->listItemIdSelected;
     if (decoreItemIndex == -1 && sel[decoreId] == -1 && !isNoneItem) return;
     s->PushHistory();
+    TutorialProgress::Next(engine());  // an item tap is a tutorial step
     DollDecorePage* page = decorePage.get();
 
     // Tapping the worn item takes it off.
@@ -131,6 +148,13 @@ void ItemButton::OnClick() {
 void ItemButton::OnAdTapped() {
     engine::Handle<ItemButton> self(this);
     const std::string name = itemName();
+    auto* s = DollSkinController::instance();
+    if (s && s->isBattle) {
+        if (auto* battle = IBattleScene::current()) {
+            OnBattleUnlock(*battle, name);
+            return;
+        }
+    }
     adController(engine()).ShowVideo("character_item_unlock", "item_" + name, [self, name] {
         if (!self) return;
         UserData::SetCharacterItemUnlock(self->decoreId, self->decoreItemIndex, true, false);
@@ -161,6 +185,41 @@ void ItemButton::CheckQuest() {
         default:
             break;
     }
+}
+
+void ItemButton::OnBattleUnlock(IBattleScene& battle, const std::string& name) {
+    engine::Handle<ItemButton> self(this);
+    // After either payment the worn slot reads empty, so the tap of UnlockItem wears the item
+    // for good (and clears the trial mark) instead of taking it off.
+    auto unlock = [self, name](const char* type) {
+        if (!self) return;
+        if (auto* s = DollSkinController::instance())
+            if (self->decoreId < int(s->listItemIdSelected.size())) s->listItemIdSelected[self->decoreId] = -1;
+        UserData::SetCharacterItemUnlock(self->decoreId, self->decoreItemIndex, true, false);
+        self->UnlockItem();
+        if (auto* fb = self->engine().service<FirebaseEventController>())
+            fb->LogEvent("item_unlock", "unlock_type", type, "position", "battle_item_unlock", "item_id", name);
+    };
+    battle.ShowUnlockItem(
+        [self, name, unlock] {
+            if (!self) return;
+            adController(self->engine()).ShowVideo("character_item_unlock", "item_" + name, [unlock] {
+                UserData::setQuestCountAds(UserData::questCountAds() + 1);
+                unlock("ad");
+            });
+        },
+        [unlock] { unlock("coin"); });
+    battle.AddTryAdItem(decoreId);
+}
+
+void ItemButton::UnlockItem() {
+    if (auto* gm = GameManagerData::instance()) {
+        gm->SaveItemsData();
+        if (image) gm->ShowPopupReceiveItem(image->sprite());
+    }
+    UpdateData();
+    OnClick();
+    CheckQuest();
 }
 
 PD_REGISTER_COMPONENT(ItemButton) {

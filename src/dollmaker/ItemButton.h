@@ -11,6 +11,7 @@
 #include "engine/Object.h"
 
 class DollDecorePage;
+class IBattleScene;
 namespace engine {
 class Image;
 }
@@ -34,6 +35,8 @@ public:
     void UpdateView();
     void OnClick();
     void OnAdTapped();
+    // Save, received-item popup, re-read and wear, quest: the end of an unlock in the battle.
+    void UnlockItem();
     void CheckQuest();
     void SetMarks(bool on);
     bool isMarked() const;
@@ -42,4 +45,8 @@ public:
 
     void awake() override { isOtherTab = isOtherCategory(decoreId); }
     void onEnable() override { UpdateData(); }
+
+private:
+    // In the battle a locked item opens the unlock panel (video or coins) and is worn on trial.
+    void OnBattleUnlock(IBattleScene& battle, const std::string& name);
 };

@@ -1,13 +1,18 @@
 #include "game/GameModule.h"
 
 #include "ads/AdsModule.h"
+#include "battle/BattleModule.h"
 #include "core/CoreModule.h"
+#include "core/DataKeyname.h"
 #include "core/GameManagerData.h"
+#include "core/TutorialProgress.h"
+#include "core/UserData.h"
 #include "decoration/DecoreSceneBuilder.h"
 #include "decoration/DecoreSceneController.h"
 #include "decoration/ShareSheet.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PrefStore.h"
 #include "engine/layout/ComponentRegistry.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/RegisterComponent.h"
@@ -22,12 +27,15 @@
 
 namespace game {
 
-void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
+void registerGame(engine::Engine& engine, const GameOptions& options) {
     if (!engine.service<engine::ComponentRegistry>()) engine.setService(std::make_shared<engine::ComponentRegistry>());
     registerServices(engine);
     registerCore(engine);
+    if (options.skipTutorial && !UserData::store().hasKey(DataKeyname::keynameCurrentTutorialIndex))
+        TutorialProgress::Set(TutorialProgress::COMPLETED);
     // Every game component registered itself (PD_REGISTER_COMPONENT in its own .cpp).
     engine::addRegisteredComponents(*engine.service<engine::ComponentRegistry>());
+    registerBattle(engine);
     // Decoration scene: the share sheet (the system opener on the desktop) and the cache folder
     // that shared pictures go to.
     if (!engine.service<DecorePaths>())
@@ -68,6 +76,10 @@ void registerGame(engine::Engine& engine, const GameOptions& /*options*/) {
                 // saved data add; layout errors are logged with file and path.
                 if (!DecoreSceneBuilder::Build(e))
                     engine::Log::error("decoration scene: layout Scenes/Decore could not be built");
+            }
+            if (i == 4) {
+                // The battle is the doll maker screen in battle mode plus its controller.
+                buildBattleScene(e);
             }
             if (i == 3) {
                 // The main menu is a layout file; its errors are logged with file and path.

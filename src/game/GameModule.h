@@ -10,6 +10,9 @@ namespace game {
 
 struct GameOptions {
     bool headless = false;
+    // A profile that has no tutorial index yet starts with the tutorial finished (tests and
+    // tools that are not about the tutorial).
+    bool skipTutorial = false;
 };
 
 // Registers the five scenes by build index: 0 splash, 1 doll maker, 2 decoration,

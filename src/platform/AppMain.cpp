@@ -54,7 +54,8 @@ namespace {
 const char* kUsage =
     "usage: paperdoll [--headless] [--driver] [--frames N] [--seconds S] [--seed N]\n"
     "                 [--now \"YYYY-MM-DD HH:MM\"] [--data DIR] [--size WxH] [--demo ui]\n"
-    "                 [--screenshot FILE.png] [--assets DIR] [--safe-area L,T,R,B]\n";
+    "                 [--screenshot FILE.png] [--assets DIR] [--safe-area L,T,R,B]\n"
+    "                 [--skip-tutorial]\n";
 
 std::filesystem::path findAssets(const AppConfig& c, const char* argv0) {
     if (!c.assetsDir.empty()) return c.assetsDir;

@@ -28,7 +28,8 @@ struct AppConfig {
     std::string demo;                 // "ui": the developer gallery instead of the game
     std::string screenshot;           // headless: write a PNG of the last frame here
     int width = 0, height = 0;        // window / offscreen size in pixels
-    std::optional<std::array<int, 4>> safeAreaInsets;  // left, top, right, bottom pixels (a notch)
+    std::optional<std::array<int, 4>> safeAreaInsets;
+    bool skipTutorial = false;        // a profile without a tutorial index starts with it finished  // left, top, right, bottom pixels (a notch)
     std::filesystem::path assetsDir;  // source assets (layouts, texts, catalogue)
     std::filesystem::path bakedDir;   // baked atlases
     std::optional<std::string> remoteConfigUrl;  // --remote-config: overrides settings.json

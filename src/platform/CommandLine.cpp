@@ -80,6 +80,8 @@ bool parseCommandLine(int argc, char** argv, AppConfig& c, std::string& error) {
             c.height = std::atoi(s.substr(x + 1).c_str());
             if (c.width < 16 || c.height < 16 || c.width > 8192 || c.height > 8192)
                 return error = "--size must be from 16x16 to 8192x8192", false;
+        } else if (a == "--skip-tutorial") {
+            c.skipTutorial = true;
         } else if (a == "--safe-area") {
             const char* v = value("LEFT,TOP,RIGHT,BOTTOM insets in pixels");
             if (!v) return false;

@@ -1,9 +1,11 @@
 #include "ui/GameScreens.h"
 
+#include "core/GameManagerData.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/Canvas.h"
 #include "ui/CachePopup.h"
 #include "ui/MainPopupBridge.h"
@@ -21,6 +23,19 @@ GameObject* makeScreenCanvas(Engine& engine, const char* name, int sortingOrder)
     return root;
 }
 
+namespace {
+
+// The tutorial's skip button sits just below its confirmation; the game manager shows it.
+void addSkipTutorialButton(Engine& engine, GameObject* hubObj, GameObject* gameManager) {
+    LayoutResult skip = loadLayout(engine, "Tutorial/ButtonSkipTutorial", hubObj);
+    if (!skip.root) return;
+    skip.root->setActive(false);
+    if (auto* gm = gameManager ? gameManager->getComponent<GameManagerData>() : nullptr)
+        gm->goButtonSkipTutorial = skip.root;
+}
+
+}  // namespace
+
 GameObject* buildPopupHub(Engine& engine, GameObject* parent) {
     GameObject* hubObj = engine.createObject("PopupHub", parent);
     hubObj->transform().setRect(true);
@@ -32,6 +47,7 @@ GameObject* buildPopupHub(Engine& engine, GameObject* parent) {
     const PopupManifest manifest = PopupManifest::load(engine.resources());
     for (const std::string& e : manifest.errors) Log::error(e);
     for (const PopupManifestEntry& entry : manifest.entries) {
+        if (entry.name == "PopupSkipTutorial") addSkipTutorialButton(engine, hubObj, parent);
         GameObject* o = uikit::fill(hubObj, entry.slotName());
         o->setActive(false);
         auto* slot = o->addComponent<CachePopup>();

@@ -1,5 +1,6 @@
 #include "ui/HomeController.h"
 
+#include "battle/BattleEntry.h"
 #include "core/DollDecoreData.h"
 #include "core/GameManagerData.h"
 #include "core/TutorialProgress.h"
@@ -15,11 +16,14 @@
 #include "ui/CachePopup.h"
 #include "ui/MainPopupBridge.h"
 #include "ui/settings/AvatarPictures.h"
+#include "ui/tutorial/TutorialManager.h"
 
 namespace {
 HomeController* g_home = nullptr;
 // A battle tap within this time of the last one is the same tap.
 constexpr double kBattleTapGuardSeconds = 1.0;
+// The skip button sits in the top bar's free middle.
+constexpr engine::Vec2 kSkipButtonPosition{0, -70};
 
 FirebaseEventController* analytics(engine::Engine& e) { return e.service<FirebaseEventController>(); }
 }  // namespace
@@ -75,6 +79,7 @@ void HomeController::CheckHomeTutorial() {
             goTutorialDollMaker = hint.root;
             if (dollMakerButton) hint.root->transform().setPosition(dollMakerButton->transform().position());
         }
+        TutorialManager::PlaceSkipButton(kSkipButtonPosition);
         if (auto* gm = GameManagerData::instance()) gm->DisplayButtonSkip(true);
         if (auto* fb = analytics(engine())) {
             fb->LogEvent(FirebaseEventController::EventTutorialBegin);
@@ -110,7 +115,7 @@ void HomeController::OnBattleTapped() {
     if (battleEntry)
         battleEntry();
     else
-        MainPopupBridge::Open(popupBattle);
+        StartBattleFromHome(engine());  // the versus intro, which loads the battle
     if (auto* fb = analytics(engine())) fb->LogEvent("general_gamemode", "game_mode", "battle");
 }
 

@@ -60,7 +60,8 @@ TEST_F(CountersAtTheEdgeTest, StoredValuesOutsideTheirRangeReadAsTheNearestInRan
         {DataKeyname::playtimeSecond, -60, &UserData::playtimeSecond, 0},
         {keyCurrentCharacterIdCount, -1, &UserData::currentCharacterIdCount, 0},
         {keynameCurrentTutorialIndex, 500, &UserData::currentTutorial, DollConst::TUTORIAL_COMPLETED},
-        {keynameCurrentTutorialIndex, -2, &UserData::currentTutorial, 0},
+        {keynameCurrentTutorialIndex, -2, &UserData::currentTutorial, -1},
+        {keynameCurrentTutorialIndex, -1, &UserData::currentTutorial, -1},  // first play not started
         {keyUserSession, INT_MAX, &UserData::userSession, INT_MAX},
     };
     boot();

@@ -137,3 +137,15 @@ TEST_F(UserDataTest, BackgroundDocumentDefaultsToTheManagersText) {
     UserData::setUserBackgroundData("x");
     EXPECT_EQ(UserData::userBackgroundData(), "x");
 }
+
+TEST_F(UserDataTest, ChestKeysAreCappedAtThree) {
+    UserData::setCurrentKey(2);
+    UserData::setCurrentKey(UserData::currentKey() + 1);
+    EXPECT_EQ(UserData::currentKey(), 3);
+    UserData::setCurrentKey(UserData::currentKey() + 1);
+    EXPECT_EQ(prefs->getInt(keyCurrentKey, -1), 3) << "a fourth key is not kept";
+    prefs->setInt(keyCurrentKey, 7);  // an old or damaged value
+    EXPECT_EQ(UserData::currentKey(), 3);
+    UserData::setCurrentKey(-1);
+    EXPECT_EQ(UserData::currentKey(), 0);
+}

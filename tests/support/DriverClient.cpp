@@ -15,7 +15,7 @@ namespace testing_support {
 #define PD_GAME_BINARY "paperdoll"
 #endif
 
-DriverClient::DriverClient(std::filesystem::path dataDir, std::vector<std::string> extraArgs) {
+DriverClient::DriverClient(std::filesystem::path dataDir, std::vector<std::string> extraArgs, bool withTutorial) {
     // Scene tests play without interstitial, app-open, banner and native ads unless the test wrote
     // its own ad network settings: only rewarded videos fill (they are what rewards are paid by).
     const std::filesystem::path adSettings = dataDir / "test_ad_network.json";
@@ -26,6 +26,7 @@ DriverClient::DriverClient(std::filesystem::path dataDir, std::vector<std::strin
     int in[2], out[2];
     if (pipe(in) != 0 || pipe(out) != 0) return;
     std::vector<std::string> args{PD_GAME_BINARY, "--headless", "--driver", "--data", dataDir.string()};
+    if (!withTutorial) args.push_back("--skip-tutorial");
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     pid_ = fork();
     if (pid_ == 0) {

@@ -19,8 +19,10 @@ public:
         R"({"latency":0.5,"formats":{"interstitial":{"fill":0},"app_open":{"fill":0},"banner":{"fill":0},)"
         R"("native":{"fill":0}}})";
 
-    // Extra arguments go to the game after "--headless --driver --data <dataDir>".
-    explicit DriverClient(std::filesystem::path dataDir, std::vector<std::string> extraArgs = {});
+    // Extra arguments go to the game after "--headless --driver --data <dataDir>". A fresh
+    // profile starts with the guided tutorial finished (--skip-tutorial) unless withTutorial.
+    explicit DriverClient(std::filesystem::path dataDir, std::vector<std::string> extraArgs = {},
+                          bool withTutorial = false);
     ~DriverClient();
     DriverClient(const DriverClient&) = delete;
     DriverClient& operator=(const DriverClient&) = delete;

@@ -6,8 +6,8 @@
 ui/panel/*, ui/button/* (9-slice: uniform rounded corners, borders in bake.json),
 ui/tab/<category>, ui/icon/*, ui/avatar/avatar_NN, ui/frame/frame_NN,
 ui/loading/loading_NN (1080 x 1920), ui/result/win|lose, ui/dance/dance_NN,
-ui/countdown/count_1..3, ui/picker/hue_bar, ui/picker/ramp (colour picker tracks) and ui/picker/swatch (a white colour dot
-to tint).
+ui/countdown/count_1..3, ui/picker/hue_bar, ui/picker/ramp (colour picker tracks), ui/picker/swatch (a white colour dot
+to tint), ui/tutorial/hole (the hint's window) and ui/tutorial/pointer.
 """
 import math
 import os
@@ -432,8 +432,23 @@ def countdown(d, n):
     d.add(path(DIGITS[n], stroke="#ffffff", sw=16))
 
 
+def tutorial_hole(d):
+    # Dark everywhere but a round window (the target shows through), with a bright rim.
+    d.add(path("M0 0 H256 V256 H0 Z M128 20 A108 108 0 1 0 128 236 A108 108 0 1 0 128 20 Z", fill="#000000",
+               fill_rule="evenodd"))
+    d.add(circle(128, 128, 110, "none", stroke="#ffffff", sw=6, op=0.85))
+
+
+def tutorial_pointer(d):
+    # An arrow pointing down at the target.
+    d.add(path("M44 8 H84 V62 H110 L64 120 L18 62 H44 Z", fill="#ffffff", stroke=P["rose"], sw=8))
+    d.add(path("M54 18 H74 V70 H90 L64 104", stroke="#ffd1e8", sw=6))
+
+
 def build():
     out = []
+    out.append(save("ui/tutorial/hole", tutorial_hole, 256, 256))
+    out.append(save("ui/tutorial/pointer", tutorial_pointer))
     for nm, c in BUTTONS.items():
         out.append(save("ui/button/button_" + nm, lambda d, c=c: glossy_rect(d, 4, 4, 192, 88, c, 32), 200, 96))
     out.append(save("ui/button/button_round", lambda d: glossy_rect(d, 4, 4, 120, 120, "#4a9ae0", 60), 128, 128))

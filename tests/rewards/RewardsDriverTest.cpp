@@ -1,0 +1,179 @@
+// The reward economy played through the driver, as a player would: sign in, a free spin, a paid
+// spin, a quest collected, a daily deal bought for coins and one for a video. After each step
+// the coin balance, the item keys and analytics.jsonl tell what happened.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "support/DriverClient.h"
+
+using nlohmann::json;
+using testing_support::DriverClient;
+using testing_support::TempDir;
+
+namespace {
+
+class RewardsDriver : public ::testing::Test {
+protected:
+    json ok(const json& request) {
+        auto a = game->send(request);
+        EXPECT_TRUE(a.value("ok", false)) << request.dump() << " -> " << a.dump();
+        return a;
+    }
+    int prefInt(const std::string& key, int def = -1) {
+        auto a = game->send({{"cmd", "prefs-get"}, {"key", key}});
+        return a.value("exists", false) ? a["value"].get<int>() : def;
+    }
+    std::string prefString(const std::string& key) {
+        auto a = game->send({{"cmd", "prefs-get"}, {"key", key}});
+        return a.value("exists", false) ? a["value"].get<std::string>() : "";
+    }
+    void tap(const std::string& handler) {
+        auto a = ok({{"cmd", "tap"}, {"handler", handler}});
+        EXPECT_EQ(a["reached"], true) << handler;
+    }
+    void tapPath(const std::string& path) {
+        auto a = ok({{"cmd", "tap"}, {"path", path}});
+        EXPECT_EQ(a["reached"], true) << path;
+    }
+    void advance(double seconds) { ok({{"cmd", "advance"}, {"seconds", seconds}}); }
+    bool shown(const std::string& handler) {
+        return !game->send({{"cmd", "find"}, {"handler", handler}})["paths"].empty();
+    }
+    // Closes the coin reward or received-item popup a prize opened.
+    void closePrizePopups() {
+        for (const char* h : {"CoinRewardPopup.OnCloseTapped", "ReceiveItemPopup.OnCloseTapped"})
+            if (shown(h)) {
+                tap(h);
+                advance(0.5);
+            }
+    }
+    // The analytics events written so far, in order.
+    std::vector<json> events() {
+        std::vector<json> out;
+        std::ifstream in(data.path() / "analytics.jsonl");
+        std::string line;
+        while (std::getline(in, line))
+            if (!line.empty()) out.push_back(json::parse(line, nullptr, false));
+        return out;
+    }
+    // The last event of that name, or null.
+    json lastEvent(const std::string& name) {
+        json found;
+        for (auto& e : events())
+            if (e.is_object() && e.value("name", "") == name) found = e;
+        return found;
+    }
+    // A parameter of an event as text, whatever its JSON type.
+    static std::string param(const json& e, const std::string& p) {
+        if (!e.is_object() || !e.contains("params")) return "";
+        const json& ps = e["params"];
+        if (ps.is_object() && ps.contains(p)) return ps[p].is_string() ? ps[p].get<std::string>() : ps[p].dump();
+        if (ps.is_array())
+            for (auto& x : ps)
+                if (x.value("name", "") == p) return x["value"].is_string() ? x["value"].get<std::string>() : x["value"].dump();
+        return "";
+    }
+    static std::string itemKey(int category, int item) {
+        return std::to_string(category) + "keyCharacterItemUnlock" + std::to_string(item);
+    }
+
+    TempDir data;
+    std::unique_ptr<DriverClient> game;
+};
+
+TEST_F(RewardsDriver, SignInSpinQuestAndDealsPayAndAreLogged) {
+    game = std::make_unique<DriverClient>(data.path(), std::vector<std::string>{"--seed", "7", "--now", "2026-12-29 10:00"});
+    ASSERT_TRUE(game->running());
+    advance(9);
+    ASSERT_EQ(ok({{"cmd", "scene"}})["index"], 3);
+    const std::string hub = "GameManager/PopupHub/";
+
+    // The sign-in gives day 1 of the first week's look.
+    std::ifstream looksFile(std::string(PD_SOURCE_ASSETS) + "/catalogue/PremiumDolls.json");
+    const json looks = json::parse(looksFile);
+    const int firstWeek = looks["dailySigninLooks"][0].get<int>();
+    json dayOne;
+    for (auto& l : looks["looks"])
+        if (l["characterId"] == firstWeek) dayOne = l["rewardItems"][0];
+    ASSERT_TRUE(dayOne.is_object());
+    tap("MainButtonBridge.OnSigninTapped");
+    advance(1);
+    tap("DailyRewardPopup.OnSignInTapped");
+    advance(1);
+    EXPECT_EQ(prefInt("keyDaySignIn"), 1);
+    EXPECT_EQ(prefString("keyDateSignin"), "20261229");
+    EXPECT_GE(prefInt(itemKey(dayOne["decoreId"], dayOne["itemId"])), 1);
+    EXPECT_EQ(param(lastEvent("free_gift_daily_reward_claim"), "day"), "0");
+    closePrizePopups();
+
+    // A free spin with the day's ticket, then one for 500 coins.
+    tap("MainButtonBridge.OnSpinTapped");
+    advance(1);
+    tap("SpinPopup.FreeSpin");
+    EXPECT_EQ(prefInt("keySpinTicket"), 0);
+    advance(20);
+    EXPECT_EQ(param(lastEvent("start_spin"), "action_type"), "free");
+    EXPECT_FALSE(lastEvent("spin_rewarded").is_null());
+    const int afterFree = prefInt("keyCoin", 0);
+    closePrizePopups();
+    ok({{"cmd", "prefs-set"}, {"key", "keyCoin"}, {"int", afterFree + 1000}});
+    tap("SpinPopup.StartSpin");
+    EXPECT_EQ(prefInt("keyCoin"), afterFree + 500);
+    const json spend = lastEvent("spend_virtual_currency");
+    EXPECT_EQ(param(spend, "value"), "500");
+    advance(20);
+    closePrizePopups();
+    const int afterSpins = prefInt("keyCoin");
+    EXPECT_GE(afterSpins, afterFree + 500);
+    EXPECT_EQ(prefInt("keyQuestCountSpin"), 2);
+    tap("SpinPopup.OnBackTapped");
+    advance(1);
+
+    // The sign-in quest is ready: collect it.
+    tap("MainButtonBridge.OnQuestTapped");
+    advance(1);
+    tapPath(hub + "SlotQuest/PopupQuest/Content/List/Viewport/Rows/Quest0/ButtonCollect");
+    advance(0.5);
+    EXPECT_EQ(prefInt("keyQuestCompletedlogin"), 1);
+    EXPECT_EQ(prefInt("keyCoin"), afterSpins + 200);
+    EXPECT_EQ(param(lastEvent("quest_claim"), "quest_name"), "login");
+    EXPECT_EQ(param(lastEvent("earn_virtual_currency"), "value"), "200");
+    closePrizePopups();
+    tap("DailyQuestPopup.OnBackTapped");
+    advance(1);
+
+    // A deal for coins, then the video deal.
+    tap("MainButtonBridge.OnStoreTapped");
+    advance(1);
+    const json deal = json::parse(prefString("keynameLastDailyItem"));
+    int slot = -1;
+    for (int i = 1; i < 6 && slot < 0; ++i)
+        if (deal["itemInfos"][i]["decoreId"].get<int>() >= 0) slot = i;
+    ASSERT_GT(slot, 0);
+    const int prices[] = {350, 750, 1500, 3500};
+    const int price = prices[deal["itemTypes"][slot].get<int>()];
+    const json bought = deal["itemInfos"][slot];
+    ok({{"cmd", "prefs-set"}, {"key", "keyCoin"}, {"int", price + 5}});
+    tapPath(hub + "SlotStore/PopupStore/Content/Deals/Slot" + std::to_string(slot) + "/Buy");
+    advance(0.5);
+    EXPECT_EQ(prefInt("keyCoin"), 5);
+    EXPECT_GE(prefInt(itemKey(bought["decoreId"], bought["itemId"])), 1);
+    EXPECT_EQ(param(lastEvent("item_unlock"), "unlock_type"), "coin");
+    EXPECT_EQ(param(lastEvent("spend_virtual_currency"), "value"), std::to_string(price));
+    EXPECT_EQ(json::parse(prefString("keynameLastDailyItem"))["itemInfos"][slot]["decoreId"], -1);
+    closePrizePopups();
+
+    const json video = deal["itemInfos"][0];
+    ASSERT_GE(video["decoreId"].get<int>(), 0);
+    tapPath(hub + "SlotStore/PopupStore/Content/Deals/Slot0/Buy");
+    advance(10);  // the test network's video runs to the end
+    EXPECT_GE(prefInt(itemKey(video["decoreId"], video["itemId"])), 1);
+    EXPECT_EQ(param(lastEvent("item_unlock"), "unlock_type"), "ad");
+    EXPECT_EQ(prefInt("keyCoin"), 5) << "the video deal costs no coins";
+    EXPECT_EQ(prefInt("keyQuestCountDailyDeal"), 2);
+    EXPECT_EQ(game->quit(), 0);
+}
+
+}  // namespace
