@@ -31,6 +31,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "support/BenchGame.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -94,41 +96,7 @@ void BM_LoadBakedAtlas(benchmark::State& state) { runLoad(state, kBakedManifest)
 void BM_LoadBakedAtlasFromPng(benchmark::State& state) { runLoad(state, kBakedManifest, {}, true); }
 void BM_LoadBakedDollPages(benchmark::State& state) { runLoad(state, kBakedManifest, "doll"); }
 
-// A headless game like `paperdoll --headless`, with a recording device instead of the offscreen one.
-struct HeadlessGame {
-    std::shared_ptr<engine::RecordingRenderDevice> device = std::make_shared<engine::RecordingRenderDevice>(1080, 1920);
-    engine::Engine eng{std::make_shared<engine::SimulatedClock>(1.0 / 60)};
-    engine::Renderer* renderer = nullptr;
-    std::shared_ptr<engine::SpriteAtlas> atlas = std::make_shared<engine::SpriteAtlas>();
-
-    HeadlessGame() {
-        engine::Screen::setSize(1080, 1920);
-        const fs::path assets(PD_SOURCE_ASSETS);
-        eng.setPrefs(std::make_shared<engine::MemoryPrefStore>());
-        eng.setResources(std::make_shared<engine::Resources>(
-            std::vector<fs::path>{assets / "layouts", assets / "text", assets / "catalogue", assets}));
-        eng.setService(std::make_shared<engine::InputQueue>());
-        atlas->load(kBakedManifest);
-        eng.setService(atlas);
-        eng.setService<engine::TextRasterizer>(std::make_shared<platform::SdlTextRasterizer>());
-        eng.setService<engine::AudioDevice>(std::make_shared<engine::SilentAudio>());
-        auto registry = std::make_shared<engine::ComponentRegistry>();
-        engine::registerEngineTypes(*registry);
-        eng.setService(registry);
-        eng.addSystem<engine::EventSystem>(eng);
-        eng.addSystem<engine::LayoutRebuilder>();
-        renderer = eng.addSystem<engine::Renderer>(eng, device);
-        renderer->setEnabled(false);  // frames are rendered on purpose below
-        game::registerGame(eng);
-        eng.loadSceneNow(0);
-        GameManagerData::instance()->StartGame();
-    }
-    bool runUntilScene(int index, int maxFrames = 900) {
-        for (int f = 0; f < maxFrames && eng.activeSceneIndex() != index; ++f) eng.frame();
-        eng.runSeconds(3);  // transitions and the loading overlay settle
-        return eng.activeSceneIndex() == index;
-    }
-};
+using benchgame::HeadlessGame;
 
 // 0: the main menu; 1: the doll maker with the doll and its catalogue grid.
 void BM_ScreenTextureBytes(benchmark::State& state) {
@@ -139,7 +107,9 @@ void BM_ScreenTextureBytes(benchmark::State& state) {
         state.SkipWithError("no baked atlas");
         return;
     }
+    benchgame::ErrorTrap errors;
     HeadlessGame g;
+    if (errors.failed(state)) return;
     if (!g.runUntilScene(3)) {
         state.SkipWithError("the main menu was never reached");
         return;

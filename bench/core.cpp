@@ -4,6 +4,8 @@
 // delays cost nothing, only the work done in the frames is measured).
 #include <benchmark/benchmark.h>
 
+#include "support/BenchGame.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -101,21 +103,29 @@ BENCHMARK(BM_LoadBigProfile)->Unit(benchmark::kMillisecond);
 // From an empty engine to the first rendered frame of the main menu scene.
 void BM_FreshStartToMainMenu(benchmark::State& state) {
     engine::Log::setMinLevel(engine::LogLevel::Warning);
+    benchgame::ErrorTrap errors;
     for (auto _ : state) {
-        auto clock = std::make_shared<engine::SimulatedClock>(1.0 / 60);
-        engine::Engine e(clock);
-        e.setPrefs(std::make_shared<engine::MemoryPrefStore>());
-        game::registerGame(e);
-        e.loadSceneNow(0);
-        GameManagerData::instance()->StartGame();
+        // The whole game as the app builds it (layouts, catalogue, atlas, every component), from
+        // its first scene to the menu's first drawn frame.
+        benchgame::HeadlessGame g;
         int frames = 0;
-        while (e.activeSceneIndex() != 3 && frames < 600) {
-            e.frame();
+        while (g.eng.activeSceneIndex() != 3 && frames < 600) {
+            g.eng.frame();
             ++frames;
         }
-        e.frame();  // the main menu's first frame
-        if (e.activeSceneIndex() != 3) state.SkipWithError("the main menu was never reached");
+        g.eng.frame();
+        g.renderer->buildFrame();  // the menu's first frame as it would be drawn
+        if (errors.failed(state)) return;
+        if (g.eng.activeSceneIndex() != 3) {
+            state.SkipWithError("the main menu was never reached");
+            return;
+        }
+        if (!g.eng.find("Canvas/Bottom/ButtonCharacter")) {
+            state.SkipWithError("the main menu has no doll maker button: its layout was not built");
+            return;
+        }
         state.counters["frames"] = frames + 1;
+        state.counters["quads"] = static_cast<double>(g.renderer->lastDrawList().quadCount());
     }
 }
 BENCHMARK(BM_FreshStartToMainMenu)->Unit(benchmark::kMillisecond);

@@ -9,6 +9,9 @@
 //                             (< 100 ms)
 #include <benchmark/benchmark.h>
 
+#include "support/BenchGame.h"
+
+#include <algorithm>
 #include <memory>
 
 #include "core/CoreModule.h"
@@ -75,7 +78,7 @@ std::shared_ptr<ImageDecoreData> makePhoto(int id, int dolls, int items) {
 }
 
 struct DecoreBench {
-    explicit DecoreBench(std::shared_ptr<RenderDevice> device) {
+    explicit DecoreBench(std::shared_ptr<RenderDevice> device, int canvasDolls = 10, int canvasItems = 40) {
         Log::setMinLevel(LogLevel::Error);
         Screen::reset();
         Screen::setSize(1080, 1920);
@@ -101,7 +104,7 @@ struct DecoreBench {
         eng.registerScene(2, "Decore", [](Engine& e, Scene&) { DecoreSceneBuilder::Build(e); });
         eng.loadSceneNow(0);
         gm = GameManagerData::instance();
-        for (int d = 1; d <= 10; ++d) {
+        for (int d = 1; d <= std::max(10, canvasDolls); ++d) {
             auto doll = std::make_shared<DollDecoreData>(d, "Doll " + std::to_string(d));
             doll->listSelectedItemId[11] = d % 4;  // a dress
             gm->userData().listCharacters.push_back(doll);
@@ -110,7 +113,7 @@ struct DecoreBench {
         auto& photos = gm->userDecoreData().listImageDatas;
         photos.clear();
         for (int i = 0; i < 10; ++i) photos.push_back(makePhoto(i, 5, 20));
-        photos[0] = makePhoto(0, 10, 40);
+        photos[0] = makePhoto(0, canvasDolls, canvasItems);
         UserData::setSelectedPhoto(0);
         eng.loadSceneNow(2);
         eng.runFrames(3);
@@ -122,10 +125,14 @@ struct DecoreBench {
     DecoreSceneController* scene = nullptr;
 };
 
+// range(0): placed objects on the canvas, one in five a doll.
 void BM_DecoreSceneFrame(benchmark::State& state) {
-    DecoreBench b(std::make_shared<RecordingRenderDevice>(1080, 1920));
-    if (!b.scene || b.scene->placedObjects().size() != 50) {
-        state.SkipWithError("the canvas did not load its 50 objects");
+    const int objects = int(state.range(0));
+    benchgame::ErrorTrap errors;
+    DecoreBench b(std::make_shared<RecordingRenderDevice>(1080, 1920), objects / 5, objects - objects / 5);
+    if (errors.failed(state)) return;
+    if (!b.scene || int(b.scene->placedObjects().size()) != objects) {
+        state.SkipWithError("the canvas did not load its objects");
         return;
     }
     for (auto _ : state) b.eng.frame();
@@ -133,10 +140,34 @@ void BM_DecoreSceneFrame(benchmark::State& state) {
     state.counters["drawCalls"] = b.renderer->stats().drawCalls;
     state.counters["quads"] = double(b.renderer->stats().quads);
 }
-BENCHMARK(BM_DecoreSceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DecoreSceneFrame)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// The same scene drawn into pixels by the software renderer (tests, screenshots, captures).
+void BM_DecoreSoftwareFrame(benchmark::State& state) {
+    const int objects = int(state.range(0));
+    std::shared_ptr<RenderDevice> dev = platform::createOffscreenDevice(1080, 1920);
+    if (!dev) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    benchgame::ErrorTrap errors;
+    DecoreBench b(dev, objects / 5, objects - objects / 5);
+    if (errors.failed(state)) return;
+    if (!b.scene || int(b.scene->placedObjects().size()) != objects) {
+        state.SkipWithError("the canvas did not load its objects");
+        return;
+    }
+    b.eng.frame();
+    for (auto _ : state) b.renderer->renderFrame();
+    state.counters["objects"] = double(b.scene->placedObjects().size());
+    state.counters["drawCalls"] = b.renderer->stats().drawCalls;
+}
+BENCHMARK(BM_DecoreSoftwareFrame)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_GalleryTenMiniatures(benchmark::State& state) {
+    benchgame::ErrorTrap errors;
     DecoreBench b(std::make_shared<RecordingRenderDevice>(1080, 1920));
+    if (errors.failed(state)) return;
     // Open the photo tab so the miniatures are laid out and drawn.
     if (auto* tabs = b.eng.findObjectOfType<PhotoDecoreController>()) tabs->OnDecoreTabClicked(PhotoDecoreController::kPhotoTab);
     b.eng.runFrames(2);
@@ -157,7 +188,9 @@ void BM_GalleryTenMiniatures(benchmark::State& state) {
 BENCHMARK(BM_GalleryTenMiniatures)->Unit(benchmark::kMillisecond);
 
 void BM_SavePhoto(benchmark::State& state) {
+    benchgame::ErrorTrap errors;
     DecoreBench b(std::make_shared<RecordingRenderDevice>(1080, 1920));
+    if (errors.failed(state)) return;
     if (!b.scene) {
         state.SkipWithError("no scene");
         return;
@@ -174,7 +207,9 @@ void captureBench(benchmark::State& state, int pngLevel) {
         state.SkipWithError("no software renderer");
         return;
     }
+    benchgame::ErrorTrap errors;
     DecoreBench b(dev);
+    if (errors.failed(state)) return;
     if (!b.scene) {
         state.SkipWithError("no scene");
         return;

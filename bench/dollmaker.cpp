@@ -7,6 +7,8 @@
 //   BM_DollMakerFrame       one idle frame of the doll maker: update + layout + draw list; < 1 ms
 #include <benchmark/benchmark.h>
 
+#include "support/BenchGame.h"
+
 #include <memory>
 #include <vector>
 
@@ -74,7 +76,9 @@ struct DollMakerScreen {
 };
 
 void BM_SwitchTabFirstTime(benchmark::State& state) {
+    benchgame::ErrorTrap errors;
     DollMakerScreen s;
+    if (errors.failed(state)) return;
     if (!s.ok) {
         state.SkipWithError("the doll maker did not open");
         return;
@@ -101,7 +105,9 @@ void BM_SwitchTabFirstTime(benchmark::State& state) {
 BENCHMARK(BM_SwitchTabFirstTime)->Arg(11)->Arg(6)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ApplyWholeSelection(benchmark::State& state) {
+    benchgame::ErrorTrap errors;
     DollMakerScreen s;
+    if (errors.failed(state)) return;
     if (!s.ok) {
         state.SkipWithError("the doll maker did not open");
         return;
@@ -130,7 +136,9 @@ void BM_ApplyWholeSelection(benchmark::State& state) {
 BENCHMARK(BM_ApplyWholeSelection)->Unit(benchmark::kMicrosecond);
 
 void BM_DollMakerFrame(benchmark::State& state) {
+    benchgame::ErrorTrap errors;
     DollMakerScreen s;
+    if (errors.failed(state)) return;
     if (!s.ok) {
         state.SkipWithError("the doll maker did not open");
         return;

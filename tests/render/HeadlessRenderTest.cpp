@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RenderFixture.h"
+#include "engine/Random.h"
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/RectMask.h"
@@ -139,6 +140,34 @@ TEST_F(HeadlessRender, LabelDrawsTextInItsColour) {
     EXPECT_GT(blue, 40);
     EXPECT_EQ(other, 0);
     EXPECT_GT(label->preferredSize().x, 10);
+}
+
+}  // namespace
+
+namespace {
+
+// Overlapping and separate sprites of one page interleaved with solid quads (another texture):
+// the regrouped draw calls must give exactly the pixels of the drawing order.
+TEST_F(HeadlessRender, RegroupedDrawCallsKeepEveryPixel) {
+    GameObject* root = canvas->gameObject();
+    engine::Random rng(7);
+    const char* sprites[] = {"red", "body", "shirt", ""};
+    for (int i = 0; i < 80; ++i) {
+        const float x = float(rng.range(0, 56)), y = float(rng.range(0, 56));
+        const float w = float(rng.range(3, 20)), h = float(rng.range(3, 20));
+        Image* img = image(root, "Q", sprites[rng.range(0, 4)], {x, y, w, h});
+        img->setColor({rng.value(), rng.value(), rng.value(), 0.4f + 0.6f * rng.value()});
+        if (i % 7 == 0) img->gameObject()->transform().setLocalRotation(30);
+    }
+    renderer->setMergeBatches(false);
+    const Bitmap inOrder = shot("merge_off");
+    const int callsInOrder = renderer->stats().drawCalls;
+    renderer->setMergeBatches(true);
+    const Bitmap merged = shot("merge_on");
+    ASSERT_EQ(inOrder.width, merged.width);
+    ASSERT_EQ(inOrder.height, merged.height);
+    EXPECT_TRUE(inOrder.rgba == merged.rgba) << "regrouping changed pixels";
+    EXPECT_LT(renderer->stats().drawCalls, callsInOrder);
 }
 
 }  // namespace

@@ -147,8 +147,17 @@ TEST_F(RendererWalk, OnePageGoesOutInOneDrawCall) {
     EXPECT_EQ(renderer->stats().drawCalls, 1);
     EXPECT_EQ(device->drawCallsThisFrame(), 1);
     EXPECT_EQ(device->calls()[0].quads, 50u);
-    // Solid panels in between break the runs.
-    for (int i = 0; i < 3; ++i) image(root(), "Solid", "", {0, 0, 5, 5})->gameObject()->setSiblingIndex(i * 10 + 5);
+    // Solid panels in between that the sprites do not touch leave the page in one call...
+    std::vector<GameObject*> solids;
+    for (int i = 0; i < 3; ++i) {
+        solids.push_back(image(root(), "Solid", "", {0, 50, 5, 5})->gameObject());
+        solids.back()->setSiblingIndex(i * 10 + 5);
+    }
+    eng.runFrames(1);
+    EXPECT_EQ(renderer->stats().drawCalls, 2);
+    // ...panels over the sprites break the runs: what is drawn after them must stay on top.
+    for (GameObject* s : solids) s->transform().setAnchoredPosition({0, 0});
+    for (GameObject* s : solids) s->transform().setSizeDelta({80, 10});
     eng.runFrames(1);
     EXPECT_EQ(renderer->stats().drawCalls, 7);
 }

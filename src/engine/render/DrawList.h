@@ -44,6 +44,11 @@ public:
     // An axis-aligned rectangle (pixels, y-down) with uv rect u0,v0..u1,v1.
     void addRect(TextureId texture, const ClipRect& clip, Rect px, Rect uv, Color color);
 
+    // Regroups the quads into fewer batches without changing a pixel: a quad joins an earlier
+    // batch of its texture and clip when no quad drawn in between overlaps it, so sprites of one
+    // page go out in one call across objects. Looks back over at most `lookback` batches.
+    void mergeBatches(int lookback = 48);
+
     const std::vector<Vertex>& vertices() const { return vertices_; }
     const std::vector<DrawBatch>& batches() const { return batches_; }
     size_t quadCount() const { return vertices_.size() / 4; }
@@ -52,6 +57,17 @@ public:
 private:
     std::vector<Vertex> vertices_;
     std::vector<DrawBatch> batches_;
+    // mergeBatches' working space, kept between frames.
+    struct Group {
+        TextureId texture;
+        ClipRect clip;
+        float x0, y0, x1, y1;  // union of the group's quad bounds
+        uint32_t quads;
+        uint32_t first;        // first quad in the new order
+    };
+    std::vector<Group> groups_;
+    std::vector<uint32_t> groupOfQuad_;
+    std::vector<Vertex> merged_;
 };
 
 }  // namespace engine

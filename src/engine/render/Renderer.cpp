@@ -142,6 +142,7 @@ void Renderer::build(DrawList& list, const Target& target, const GameObject* roo
         }
         drawCanvas(list, target, c, start);
     }
+    if (mergeBatches_) list.mergeBatches();
 }
 
 void Renderer::drawCanvas(DrawList& list, const Target& target, Canvas& canvas, const GameObject* start) {

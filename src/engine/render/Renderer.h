@@ -67,6 +67,9 @@ public:
     void setSkipUnchangedFrames(bool on) { skipUnchanged_ = on; }
     // The next screen frame is drawn whatever it holds (the window was exposed or resized).
     void invalidate() { presentedValid_ = false; }
+    // On (default): quads of one page are regrouped into as few draw calls as the drawing order
+    // allows (DrawList::mergeBatches); pixels are the same either way.
+    void setMergeBatches(bool on) { mergeBatches_ = on; }
     // On (default): Screen follows the device's output size every frame.
     void setTrackDeviceSize(bool on) { trackDeviceSize_ = on; }
 
@@ -97,6 +100,7 @@ private:
     bool enabled_ = true;
     bool trackDeviceSize_ = true;
     bool skipUnchanged_ = false;
+    bool mergeBatches_ = true;
     // What the last presented screen frame was made of.
     bool presentedValid_ = false;
     std::vector<Vertex> presentedVertices_;
