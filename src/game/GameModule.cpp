@@ -23,6 +23,8 @@
 #include "services/GameServiceController.h"
 #include "services/ServicesModule.h"
 #include "ui/GameScreens.h"
+#include "ui/adapt/TabletLayout.h"
+#include "ui/adapt/UIContainer.h"
 #include "ui/sound/SoundController.h"
 
 namespace game {
@@ -63,6 +65,9 @@ void registerGame(engine::Engine& engine, const GameOptions& options) {
                 auto* gm = createCorePersistentObjects(e);
                 if (gm && !gm->gameObject()->find("PopupHub"))
                     if (auto* hub = buildPopupHub(e, gm->gameObject())) rewards::attachRewardHub(e, *gm, *hub);
+                // Screen parts that make room for the banner follow the strip.
+                if (gm && !gm->onBannerPositionChanged)
+                    gm->onBannerPositionChanged = [&e] { UIContainer::UpdateAll(e); };
                 // Every effect and the music play through the one sound controller.
                 createSoundController(e);
             }
@@ -83,7 +88,7 @@ void registerGame(engine::Engine& engine, const GameOptions& options) {
             }
             if (i == 3) {
                 // The main menu is a layout file; its errors are logged with file and path.
-                const engine::LayoutResult menu = engine::loadLayout(e, "Scenes/Main");
+                const engine::LayoutResult menu = engine::loadLayout(e, TabletLayout::Choose(e.resources(), "Scenes/Main"));
                 if (!menu.root) engine::Log::error("main menu: layout Scenes/Main could not be built");
             }
         });

@@ -5,11 +5,14 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/RegisterComponent.h"
 #include "ui/AnimationPopup.h"
+#include "ui/adapt/TabletLayout.h"
 
 using namespace engine;
 
 std::string CachePopup::templatePath() const {
-    return (checkTablet ? "Popups/tablet_" : "Popups/") + popupFileName;
+    // checkTablet: the slot has a tablet variant, used when the screen has a tablet's shape.
+    const std::string phone = "Popups/" + popupFileName;
+    return checkTablet ? TabletLayout::Choose(engine().resources(), phone) : phone;
 }
 
 void CachePopup::OnShow() {

@@ -1,5 +1,6 @@
 // CachePopup: a popup slot. The first time the slot is shown it creates its popup from the
-// layout "Popups/<popupFileName>" (or "Popups/tablet_<popupFileName>" with checkTablet) as its
+// layout "Popups/<popupFileName>" (with checkTablet, "Popups/tablet_<popupFileName>" on a screen
+// shaped like a tablet when that file exists; see ui/adapt/TabletLayout.h) as its
 // child and keeps it; later showings reuse the instance, so its state survives between them.
 // A popup is opened by activating the slot's object and closed with OnHide; when the popup's
 // hide animation ends the slot deactivates itself.

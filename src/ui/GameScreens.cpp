@@ -54,5 +54,8 @@ GameObject* buildPopupHub(Engine& engine, GameObject* parent) {
         slot->popupFileName = entry.layout;
         hub->AddSlot(entry.name, slot);
     }
+    // A sparkle on every tap, above every scene and popup.
+    LayoutResult tap = loadLayout(engine, "Effects/TapFX", hubObj);
+    for (auto& e : tap.errors) Log::error("layout " + e.text());
     return hubObj;
 }

@@ -32,6 +32,23 @@ TEST(HomeDriver, EveryTapOnTheMenuIsHeardAndMusicPlays) {
     game.quit();
 }
 
+TEST(HomeDriver, EveryTapSparklesWhereTheFingerWent) {
+    TempDir data;
+    DriverClient game(data.path());
+    ok(game, {{"cmd", "advance"}, {"seconds", 7}});
+    const std::string burst = "GameManager/PopupHub/TapFX/Burst";
+    EXPECT_FALSE(ok(game, {{"cmd", "get"}, {"path", burst}})["active"].get<bool>());
+    for (auto at : {std::pair{300, 900}, std::pair{800, 400}}) {
+        ok(game, {{"cmd", "tap"}, {"x", at.first}, {"y", at.second}});
+        auto fx = ok(game, {{"cmd", "get"}, {"path", burst}});
+        EXPECT_TRUE(fx["active"].get<bool>());
+        const auto rect = fx["rect"];  // x, y, w, h in screen pixels
+        EXPECT_NEAR(rect[0].get<double>() + rect[2].get<double>() / 2, at.first, 2);
+        EXPECT_NEAR(rect[1].get<double>() + rect[3].get<double>() / 2, at.second, 2);
+    }
+    game.quit();
+}
+
 TEST(HomeDriver, SafeAreaCanBeSetAndCleared) {
     TempDir data;
     DriverClient game(data.path(), {"--size", "1080x2340", "--safe-area", "0,132,0,0"});

@@ -79,7 +79,7 @@ TEST_F(TutorialDriver, FreshInstallIsLedThroughEveryStep) {
     auto blocked = ok({{"cmd", "tap"}, {"handler", "MainButtonBridge.OnQuestTapped"}});
     EXPECT_FALSE(blocked.value("reached", true)) << blocked.dump();
     EXPECT_EQ(hint(), "Canvas/TutorialDollMaker");
-    tapTarget("Canvas/Bottom/ButtonDecorate");
+    tapTarget("Canvas/BannerSpace/Bottom/ButtonDecorate");
     advance(2.5);
     ASSERT_EQ(scene(), 2);
     EXPECT_EQ(index(), 0);

@@ -261,9 +261,17 @@ TEST_F(CachePopupTest, SlotWithoutAnimatorHidesAtOnceAndTabletPathsAreUsed) {
     slot->ForceDestroy();
     slot->popupFileName = "PopupTest";
     slot->checkTablet = true;
+    // The tablet variant is for screens shaped like a tablet, and only when it exists.
+    EXPECT_EQ(slot->templatePath(), "Popups/PopupTest");  // a 9:16 phone
+    engine::Screen::setSize(1536, 2048);
+    EXPECT_EQ(slot->templatePath(), "Popups/tablet_PopupTest");
+    engine::Screen::setSize(2048, 1536);
     EXPECT_EQ(slot->templatePath(), "Popups/tablet_PopupTest");
     slotObj->setActive(true);
     EXPECT_NE(slot->instance(), nullptr);
+    slot->popupFileName = "PopupPlain";  // no tablet variant
+    EXPECT_EQ(slot->templatePath(), "Popups/PopupPlain");
+    engine::Screen::reset();
 }
 
 }  // namespace

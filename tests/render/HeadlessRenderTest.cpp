@@ -144,6 +144,50 @@ TEST_F(HeadlessRender, LabelDrawsTextInItsColour) {
 
 }  // namespace
 
+// A big turned sprite (a lucky wheel) is drawn whole and in place: the software device draws it
+// in pieces, each with its own part of the texture.
+TEST(HeadlessRenderBig, ALargeTurnedSpriteCoversItsWholeTurnedSquare) {
+    engine::Screen::reset();
+    // A full-size atlas page: the red sprite is 800 px across, the rest of the page blue.
+    const auto dir = std::filesystem::temp_directory_path() / ("pd_render_big_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    Bitmap page(2048, 2048, 0x0000FFFF);
+    rendertest::fillRect(page, 1100, 900, 800, 800, 0xFF0000FF);
+    ASSERT_TRUE(PngCodec::writeFile(dir / "page0.png", page));
+    auto atlas = std::make_shared<SpriteAtlas>();
+    ASSERT_TRUE(atlas->loadFromText(R"({"version":1,"pages":["page0.png"],"sprites":{
+        "wheel": {"page":0,"x":1100,"y":900,"w":800,"h":800}}})", dir, "big atlas"));
+    Engine eng(std::make_shared<SimulatedClock>(1.0 / 60));
+    eng.setService(atlas);
+    Screen::setSize(1080, 1080);
+    auto dev = platform::createOffscreenDevice(1080, 1080);
+    ASSERT_NE(dev, nullptr);
+    GameObject* root = eng.createObject("Canvas");
+    root->transform().setRect(true);
+    auto* c = root->addComponent<Canvas>();
+    c->setReferenceResolution({1080, 1080});
+    auto* renderer = eng.addSystem<Renderer>(eng, std::shared_ptr<RenderDevice>(std::move(dev)));
+    renderer->setClearColor({0, 0, 0, 1});
+    GameObject* wheel = eng.createObject("Wheel", root);
+    wheel->transform().setRect(true);
+    wheel->transform().setSizeDelta({800, 800});
+    wheel->addComponent<Image>("wheel");
+    const float pi = 3.14159265f;
+    for (float deg : {30.0f, 100.0f, 211.0f}) {
+        wheel->transform().setLocalRotation(deg);
+        eng.runFrames(1);
+        Bitmap b;
+        ASSERT_TRUE(renderer->screenshot(b));
+        const float a = deg * pi / 180;
+        // Points of the turned square (centre 540,540; y down on screen, turned counter-clockwise).
+        for (auto [lx, ly] : std::vector<std::pair<float, float>>{{0, 0}, {370, 370}, {-370, 370}, {370, -370}, {-370, -370}}) {
+            const int x = int(540 + lx * std::cos(a) - ly * std::sin(a));
+            const int y = int(540 - (lx * std::sin(a) + ly * std::cos(a)));
+            expectRgb(b, x, y, {255, 0, 0}, 8);
+        }
+    }
+}
+
 namespace {
 
 // Overlapping and separate sprites of one page interleaved with solid quads (another texture):

@@ -146,11 +146,11 @@ void DesktopConsentService::loadAndShowConsentFormIfRequired(consent::Done dismi
     form->service = weak_from_this();
     node(engine_, "Dim", root, {0, 0}, {1, 1}, {0, 0}, {0, 0})->addComponent<Image>()->setColor(
         Color::rgba8(20, 16, 30, 210));
-    GameObject* panel = node(engine_, "Panel", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 1040});
+    GameObject* panel = node(engine_, "Panel", root, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {900, 900});
     panel->addComponent<Image>()->setColor(Color::rgba8(255, 255, 255));
     text(node(engine_, "Title", panel, {0, 1}, {1, 1}, {0, -100}, {-80, 90}), "Your privacy matters", 54,
          Color::rgba8(40, 36, 60));
-    auto* body = text(node(engine_, "Body", panel, {0, 0.5f}, {1, 0.5f}, {0, 110}, {-110, 480}),
+    auto* body = text(node(engine_, "Body", panel, {0, 0.5f}, {1, 0.5f}, {0, 90}, {-110, 380}),
                       "Paper Doll Atelier shows ads to stay free. With your consent, our ad partner may use your "
                       "device's data to choose ads that suit you. Without it you still see ads, only less "
                       "personal ones. You can change your choice later in the settings.",

@@ -308,9 +308,39 @@ void SdlRenderDevice::drawBatch(const DrawList& list, const DrawBatch& b) {
         // rect, ignoring a quarter turn of the picture (a label on a wheel turned by 90 degrees
         // came out squeezed); a hundredth of a pixel on one corner keeps it a true triangle pair.
         const float nudge = quarterTurned(v) ? 0.01f : 0.0f;
-        for (int i = 0; i < 4; ++i)
-            geo.push_back({{v[i].pos.x + (i == 1 ? nudge : 0.0f), v[i].pos.y}, toSdl(v[i].color), {v[i].uv.x, v[i].uv.y}});
-        for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
+        // Its triangle filler also samples the wrong part of the texture for big turned quads
+        // (a turned wheel 800 px across came out cut and shifted); pieces of at most
+        // kMaxTurnedPiece pixels draw right. The quad is a parallelogram, so splitting it along
+        // its edges keeps every position and uv exact.
+        float minX = v[0].pos.x, maxX = minX, minY = v[0].pos.y, maxY = minY;
+        for (int i = 1; i < 4; ++i) {
+            minX = std::min(minX, v[i].pos.x), maxX = std::max(maxX, v[i].pos.x);
+            minY = std::min(minY, v[i].pos.y), maxY = std::max(maxY, v[i].pos.y);
+        }
+        constexpr float kMaxTurnedPiece = 128;
+        const int n = std::clamp(int(std::ceil(std::max(maxX - minX, maxY - minY) / kMaxTurnedPiece)), 1, 16);
+        if (n == 1) {
+            for (int i = 0; i < 4; ++i)
+                geo.push_back({{v[i].pos.x + (i == 1 ? nudge : 0.0f), v[i].pos.y}, toSdl(v[i].color), {v[i].uv.x, v[i].uv.y}});
+            for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
+            continue;
+        }
+        // Grid point (a, b) in 0..n: v0 + a/n (v1 - v0) + b/n (v3 - v0); colours are per quad.
+        const SDL_Color col = toSdl(v[0].color);
+        for (int b = 0; b <= n; ++b)
+            for (int a = 0; a <= n; ++a) {
+                const float fa = float(a) / float(n), fb = float(b) / float(n);
+                const float x = v[0].pos.x + fa * (v[1].pos.x - v[0].pos.x) + fb * (v[3].pos.x - v[0].pos.x);
+                const float y = v[0].pos.y + fa * (v[1].pos.y - v[0].pos.y) + fb * (v[3].pos.y - v[0].pos.y);
+                const float u = v[0].uv.x + fa * (v[1].uv.x - v[0].uv.x) + fb * (v[3].uv.x - v[0].uv.x);
+                const float w = v[0].uv.y + fa * (v[1].uv.y - v[0].uv.y) + fb * (v[3].uv.y - v[0].uv.y);
+                geo.push_back({{x, y}, col, {u, w}});
+            }
+        for (int b = 0; b < n; ++b)
+            for (int a = 0; a < n; ++a) {
+                const int i0 = base + b * (n + 1) + a, i1 = i0 + 1, i3 = i0 + (n + 1), i2 = i3 + 1;
+                for (int i : {i0, i1, i2, i0, i2, i3}) idx.push_back(i);
+            }
     }
     flush();
 }
