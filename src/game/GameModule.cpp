@@ -1,6 +1,7 @@
 #include "game/GameModule.h"
 
 #include "ads/AdsModule.h"
+#include "ads/IAdController.h"
 #include "battle/BattleModule.h"
 #include "core/CoreModule.h"
 #include "core/DataKeyname.h"
@@ -52,7 +53,10 @@ void registerGame(engine::Engine& engine, const GameOptions& options) {
     }
     // The ad policy and the consent flow start when the service controller's dependency check
     // has ended (the ads wait for the consent status).
-    engine.setService(std::make_shared<AdPolicyFactory>(AdPolicyFactory{[](engine::Engine& e) { startAds(e); }}));
+    // A test's own ad controller is left in place.
+    engine.setService(std::make_shared<AdPolicyFactory>(AdPolicyFactory{[](engine::Engine& e) {
+        if (!e.service<IAdController>()) startAds(e);
+    }}));
     // Scene contents arrive with the subsystems; until then every scene is an empty root.
     const char* names[] = {"Splash", "Character", "Decore", "Main", "Battle"};
     for (int i = 0; i < 5; ++i) {

@@ -8,7 +8,9 @@
 #include "engine/Log.h"
 #include "services/AdPolicyFactory.h"
 #include "services/AttributionController.h"
+#include "services/FacebookController.h"
 #include "services/FirebaseEventController.h"
+#include "services/KpCommon.h"
 #include "services/KPCONST.h"
 #include "services/RemoteConfigController.h"
 
@@ -58,6 +60,8 @@ void GameServiceController::start() {
 void GameServiceController::OnServicesReady() {
     if (adsCreated_) return;
     adsCreated_ = true;
+    // The shared service object first: the ad core reads its switches.
+    KpCommon::Initialize(engine());
     if (auto* factory = engine().service<AdPolicyFactory>(); factory && factory->create) {
         factory->create(engine());
         LogServiceDebug("ad policy created");
@@ -77,5 +81,10 @@ GameServiceController* createServicePersistentObjects(engine::Engine& engine) {
     auto holder = engine.createDetached("GameService");
     auto* controller = holder->addComponent<GameServiceController>();
     engine.adopt(std::move(holder));
+    if (!FacebookController::instance()) {
+        auto social = engine.createDetached("FacebookController");
+        social->addComponent<FacebookController>();
+        engine.adopt(std::move(social));
+    }
     return controller;
 }

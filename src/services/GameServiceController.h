@@ -1,8 +1,9 @@
 // GameServiceController: the service layer's entry point, a persistent component of the first
 // scene (reached through instance()). When it starts it sets 60 frames a second, takes the
 // analytics sender and creates the remote configuration; once that one's dependency check has
-// ended (well or not) it creates the ad policy (AdPolicyFactory) and starts the attribution
-// SDK's ad-revenue module. A second copy destroys itself.
+// ended (well or not) it initialises KpCommon (switches, connectivity watch), creates the ad
+// policy (AdPolicyFactory) and starts the attribution SDK's ad-revenue module. A second copy
+// destroys itself.
 #pragma once
 
 #include <memory>
@@ -41,7 +42,8 @@ private:
     bool isDuplicate_ = false;
 };
 
-// The "GameService" object with its GameServiceController, marked to survive scene loads.
+// The "GameService" object with its GameServiceController (and the social bridge's
+// "FacebookController" object), marked to survive scene loads.
 // A second call while one lives returns the live one. Call it from scene 0's factory before
 // the game manager is made.
 GameServiceController* createServicePersistentObjects(engine::Engine& engine);
