@@ -218,15 +218,11 @@ void captureBench(benchmark::State& state, int pngLevel) {
     size_t bytes = 0;
     int w = 0, h = 0;
     for (auto _ : state) {
-        DollUtilities::CameraCapture(*b.scene->camera(), &holder->transform(), [&](const platform::ImageRGBA& p) {
+        DollUtilities::CameraCapture(*b.scene->camera(), &holder->transform(), [&](const engine::Bitmap& p) {
             w = p.width;
             h = p.height;
             if (pngLevel == 0) return;
-            Bitmap bmp;
-            bmp.width = p.width;
-            bmp.height = p.height;
-            bmp.rgba = p.pixels;
-            bytes = PngCodec::encode(bmp, pngLevel).size();
+            bytes = PngCodec::encode(p, pngLevel).size();
         });
         benchmark::DoNotOptimize(bytes);
     }

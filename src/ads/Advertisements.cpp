@@ -390,7 +390,8 @@ void Advertisements::fullScreenEnded(SupportedAdTypes type) {
 
 void Advertisements::ShowInterstitial(const std::string& placement, std::function<void()> closed) {
     auto done = once(std::move(closed));
-    if (debugMode || !CanShowInterstitial()) {
+    // One full-screen ad at a time: a request during another one ends at once.
+    if (debugMode || fullScreenShowing_ || !CanShowInterstitial()) {
         done();
         return;
     }
@@ -465,6 +466,10 @@ void Advertisements::ShowRewardedVideo(const std::string& placement, std::functi
     auto done = once(std::move(complete));
     if (debugMode) {
         done(true);
+        return;
+    }
+    if (fullScreenShowing_) {
+        done(false);
         return;
     }
     // No reward without an ad: with no rewarded network at all (or no settings) the player sees

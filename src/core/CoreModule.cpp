@@ -18,7 +18,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/tween/Fillable.h"
-#include "platform/AndroidRuntime.h"
+#include "platform_api/AndroidRuntime.h"
 #include "services/FirebaseEventController.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/render/Screen.h"
-#include "platform/UrlOpener.h"
+#include "platform_api/UrlOpener.h"
 #include "services/FirebaseEventController.h"
 
 namespace {
@@ -110,7 +110,7 @@ void DollUtilities::SetAndStretchToParentSize(engine::Transform& mRect, engine::
 }
 
 void DollUtilities::CameraCapture(ICameraView& cam, engine::Transform* decoreView,
-                                  const std::function<void(const platform::ImageRGBA&)>& onCompleted) {
+                                  const std::function<void(const engine::Bitmap&)>& onCompleted) {
     auto* e = eng();
     if (e && e->activeSceneIndex() == ScreenType::decore)
         if (auto* scene = IDecoreScene::current()) scene->HideSavedNoti();
@@ -125,13 +125,13 @@ void DollUtilities::CameraCapture(ICameraView& cam, engine::Transform* decoreVie
     }
     int w = 0, h = 0;
     CaptureSize(static_cast<int>(engine::Screen::safeArea().h), w, h);
-    platform::ImageRGBA picture = cam.RenderToImage(w, h);
+    engine::Bitmap picture = cam.RenderToImage(w, h);
     if (onCompleted) onCompleted(picture);
     if (decoreView) decoreView->setLocalScale(scale);
 }
 
 void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreView, const std::function<void()>& onCompleted) {
-    CameraCapture(cam, decoreView, [onCompleted](const platform::ImageRGBA& picture) {
+    CameraCapture(cam, decoreView, [onCompleted](const engine::Bitmap& picture) {
         auto* e = eng();
         auto* gallery = e ? e->service<platform::Gallery>() : nullptr;
         auto report = [onCompleted, picture](bool success, const std::string& path) {

@@ -10,8 +10,8 @@
 #include "core/NumberFormat.h"
 #include "engine/Math.h"
 #include "engine/Random.h"
-#include "platform/Gallery.h"
-#include "platform/LocalClock.h"
+#include "platform_api/Gallery.h"
+#include "platform_api/LocalClock.h"
 
 class ICameraView;
 namespace engine {
@@ -67,7 +67,7 @@ public:
     // Picture size for a safe area h pixels high: (2/3 h) x h, truncated.
     static void CaptureSize(int safeAreaHeight, int& width, int& height);
     static void CameraCapture(ICameraView& cam, engine::Transform* decoreView,
-                              const std::function<void(const platform::ImageRGBA&)>& onCompleted);
+                              const std::function<void(const engine::Bitmap&)>& onCompleted);
     static void SetAndStretchToParentSize(engine::Transform& mRect, engine::Transform& parent);
     static void SaveScreenshot(ICameraView& cam, engine::Transform* decoreView, const std::function<void()>& onCompleted);
     // "decore_" + local time as yyyyMMddHHmmss.

@@ -25,7 +25,7 @@
 #include "engine/layout/RegisterComponent.h"
 #include "engine/render/Screen.h"
 #include "engine/Resources.h"
-#include "platform/AndroidRuntime.h"
+#include "platform_api/AndroidRuntime.h"
 #include "services/FirebaseEventController.h"
 
 namespace {

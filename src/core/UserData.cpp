@@ -262,6 +262,8 @@ int UserData::IncreaseAdCountWardrobe(int id) {
 }
 void UserData::UnlockPremiumCharacter(int id) {
     store().setInt(keyAdCountWardrobe + std::to_string(id), kWardrobeAdsToUnlock);
+    // Stored as obtained too: a seasonal look needs more videos than the count written above.
+    SetPremiumUnlocked(id);
     // The obtained flag too: a look that needs more videos than the usual count (the seasonal
     // ones) would otherwise stay closed after being granted.
     SetPremiumUnlocked(id);

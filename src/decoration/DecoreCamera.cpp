@@ -24,8 +24,8 @@ engine::Vec3 DecoreCamera::WorldToScreenPoint(engine::Vec3 world) const {
     return {s.x, s.y, world.z};
 }
 
-platform::ImageRGBA DecoreCamera::RenderToImage(int width, int height) {
-    platform::ImageRGBA out;
+engine::Bitmap DecoreCamera::RenderToImage(int width, int height) {
+    engine::Bitmap out;
     auto* renderer = engine_.system<engine::Renderer>();
     auto* c = canvas_.get();
     if (!renderer || !c || width <= 0 || height <= 0) {
@@ -45,9 +45,6 @@ platform::ImageRGBA DecoreCamera::RenderToImage(int width, int height) {
     const engine::Rect region{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
     engine::Bitmap bmp;
     if (!renderer->capture(bmp, width, height, region, c->gameObject())) return out;
-    out.width = bmp.width;
-    out.height = bmp.height;
-    out.pixels = std::move(bmp.rgba);
-    last_ = out;
-    return out;
+    last_ = bmp;
+    return bmp;
 }

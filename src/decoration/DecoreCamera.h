@@ -19,14 +19,14 @@ public:
 
     engine::Vec3 ScreenToWorldPoint(engine::Vec3 screen) const override;
     engine::Vec3 WorldToScreenPoint(engine::Vec3 world) const override;
-    platform::ImageRGBA RenderToImage(int width, int height) override;
+    engine::Bitmap RenderToImage(int width, int height) override;
 
     // The last picture rendered (the flash shows it after a gallery save).
-    const platform::ImageRGBA& lastPicture() const { return last_; }
+    const engine::Bitmap& lastPicture() const { return last_; }
 
 private:
     engine::Engine& engine_;
     engine::Handle<engine::Canvas> canvas_;
     engine::Handle<engine::GameObject> area_;
-    platform::ImageRGBA last_;
+    engine::Bitmap last_;
 };

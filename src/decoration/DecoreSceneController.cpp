@@ -529,20 +529,17 @@ engine::Routine shareRoutine(engine::Handle<DecoreSceneController> self, engine:
     if (!s) co_return;
     if (auto* hub = s->engine().service<IPopupHub>()) hub->HideScreenshotNoti();
     if (auto* flash = s->objFlash.get()) flash->setActive(false);  // never in the picture
-    platform::ImageRGBA picture;
+    engine::Bitmap picture;
     auto* a = area.get();
     DollUtilities::CameraCapture(cam ? *cam : *s->camera(), a ? &a->transform() : nullptr,
-                                 [&picture](const platform::ImageRGBA& p) { picture = p; });
+                                 [&picture](const engine::Bitmap& p) { picture = p; });
     std::filesystem::path folder;
     if (auto* paths = s->engine().service<DecorePaths>()) folder = paths->cacheFolder;
     if (folder.empty()) folder = std::filesystem::temp_directory_path();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     const auto file = folder / "sharedimg.png";
-    engine::Bitmap bmp;
-    bmp.width = picture.width;
-    bmp.height = picture.height;
-    bmp.rgba = std::move(picture.pixels);
+    engine::Bitmap bmp = std::move(picture);
     std::string error;
     auto finish = [self, done](bool) {
         if (done) done();

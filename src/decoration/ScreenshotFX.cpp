@@ -13,11 +13,7 @@ void ScreenshotFX::onEnable() {
     if (auto* img = targetImage.get(); img && s && s->camera()) {
         const auto& pic = s->camera()->lastPicture();
         if (!pic.empty()) {
-            engine::Bitmap bmp;
-            bmp.width = pic.width;
-            bmp.height = pic.height;
-            bmp.rgba = pic.pixels;
-            img->setTexture(std::make_shared<engine::Texture>(std::move(bmp), "screenshot"));
+            img->setTexture(std::make_shared<engine::Texture>(engine::Bitmap(pic), "screenshot"));
         }
     }
     if (auto* f = flash.get()) f->setAlpha(0.9f);

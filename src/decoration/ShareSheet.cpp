@@ -1,7 +1,7 @@
 #include "decoration/ShareSheet.h"
 
 #include "engine/Log.h"
-#include "platform/UrlOpener.h"
+#include "platform_api/UrlOpener.h"
 
 void OpenerShareSheet::shareFile(const std::filesystem::path& file, const std::string& /*subject*/,
                                  const std::string& /*text*/, std::function<void(bool)> done) {

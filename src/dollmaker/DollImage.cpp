@@ -131,6 +131,8 @@ void DollImage::UpdateSkinWithData(std::vector<int>& list, Color hairColor) {
 
 void DollImage::UpdateSkinWithData(std::vector<int>& list) {
     listItemId_ = list;
+    // A doll that was never shown (an overlay built inactive) gets its layers now.
+    if (listDecoreObjects.empty()) buildLayers();
     const int n = std::min<int>(int(listDecoreObjects.size()), int(list.size()));
     for (int i = 0; i < n; ++i) {
         if (i == kDress && isLayerShown(kOutcoat)) continue;

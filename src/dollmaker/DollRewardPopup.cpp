@@ -47,6 +47,7 @@ std::array<std::string, DollRewardPopup::kSlots> DollRewardPopup::RewardIconSlot
 
 void DollRewardPopup::UpdateView(const PremiumDollScriptable& look) {
     if (auto* doll = characterImage.get()) {
+        if (!doll->hasLayers()) doll->buildLayers();
         std::vector<int> ids = look.itemIds;
         doll->UpdateSkinWithData(ids, look.hairColor);
     }

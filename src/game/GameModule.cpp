@@ -18,12 +18,13 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/layout/RegisterComponent.h"
 #include "platform_api/DataFolder.h"
-#include "platform/UrlOpener.h"
+#include "platform_api/UrlOpener.h"
 #include "rewards/RewardsModule.h"
 #include "services/AdPolicyFactory.h"
 #include "services/GameServiceController.h"
 #include "services/ServicesModule.h"
 #include "ui/GameScreens.h"
+#include "ui/LoadingOverlayView.h"
 #include "ui/adapt/TabletLayout.h"
 #include "ui/adapt/UIContainer.h"
 #include "ui/sound/SoundController.h"
@@ -67,6 +68,11 @@ void registerGame(engine::Engine& engine, const GameOptions& options) {
                 // popup hub lives under the game manager.
                 createServicePersistentObjects(e);
                 auto* gm = createCorePersistentObjects(e);
+                // The splash shows from the first frame and starts the game once it was seen;
+                // the loading overlay of every scene change lives with the manager.
+                if (gm) attachLoadingOverlay(e, *gm);
+                const engine::LayoutResult splash = engine::loadLayout(e, "Scenes/Splash");
+                if (!splash.root) engine::Log::error("first scene: layout Scenes/Splash could not be built");
                 if (gm && !gm->gameObject()->find("PopupHub"))
                     if (auto* hub = buildPopupHub(e, gm->gameObject())) rewards::attachRewardHub(e, *gm, *hub);
                 // Screen parts that make room for the banner follow the strip.

@@ -21,6 +21,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiDemo.h"
 #include "platform/Allocator.h"
+#include "platform/LaunchClock.h"
 #include "platform/SdlEventPump.h"
 #include "platform/SdlMixerAudio.h"
 #include "platform/SdlTextInput.h"
@@ -36,6 +37,8 @@ struct AppDisplay::State {
     engine::EventSystem* events = nullptr;
     uint64_t lastTicks = 0;
     size_t pagesSeen = 0;
+    int lastSceneShown = -1;
+    uint64_t presentedSeen = 0;
     uint64_t trimAtFrame = 0;
 };
 
@@ -195,6 +198,15 @@ bool AppDisplay::pumpEvents() {
 
 void AppDisplay::frame() {
     engine_.frame();
+    // Start-up figures: when each scene's first frame reached the screen.
+    const uint64_t presented = state_->renderer ? state_->renderer->stats().framesPresented : 0;
+    const bool drewNow = presented != state_->presentedSeen;
+    state_->presentedSeen = presented;
+    if (drewNow && engine_.activeSceneIndex() != state_->lastSceneShown) {
+        state_->lastSceneShown = engine_.activeSceneIndex();
+        engine::Log::infof("first frame of scene ", state_->lastSceneShown, " on screen ",
+                           int(secondsSinceLaunch() * 1000.0), " ms after launch");
+    }
     // Pages come and go with the screens; once the set settles, what they used goes back to the
     // system instead of staying with the process.
     if (!state_->renderer) return;

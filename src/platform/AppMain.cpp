@@ -20,10 +20,11 @@
 #include "engine/driver/Driver.h"
 #include "engine/ui/ErrorScreen.h"
 #include "platform/Allocator.h"
+#include "platform/LaunchClock.h"
 #include "platform/AppDisplay.h"
 #include "platform/DataFolder.h"
 #include "platform/DataFolderLock.h"
-#include "platform/LocalClock.h"
+#include "platform_api/LocalClock.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopUrlOpener.h"
 #include "platform/desktop/JsonlAnalyticsService.h"
@@ -166,6 +167,7 @@ int showStartupProblems(engine::Engine& engine, AppDisplay& display, const AppCo
 }  // namespace
 
 int appMain(int argc, char** argv, const GameSetup& setup) {
+    secondsSinceLaunch();  // start-up figures count from the process start
     configureAllocator();
     // A reader that closes its end of a pipe must not kill the game mid-save: writes then fail
     // with EPIPE and the driver loop ends in order.

@@ -10,7 +10,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
-#include "platform/UrlOpener.h"
+#include "platform_api/UrlOpener.h"
 #include "rewards/FreeGiftPopup.h"
 #include "rewards/RewardContext.h"
 #include "services/FirebaseEventController.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/LocalClock.h"
+#include "platform_api/LocalClock.h"
 
 namespace rewards {
 

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/AnalyticsService.h"
+#include "platform_api/AnalyticsService.h"
 
 class FirebaseEventController {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AnalyticsService.h"
+#include "platform_api/AnalyticsService.h"
 
 class RecordingAnalytics : public platform::AnalyticsService {
 public:

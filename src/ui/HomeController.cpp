@@ -22,8 +22,8 @@ namespace {
 HomeController* g_home = nullptr;
 // A battle tap within this time of the last one is the same tap.
 constexpr double kBattleTapGuardSeconds = 1.0;
-// The skip button sits in the top bar's free middle.
-constexpr engine::Vec2 kSkipButtonPosition{0, -70};
+// The skip button sits in the top bar, between the avatar and the coin counter.
+constexpr engine::Vec2 kSkipButtonPosition{-200, -70};
 
 FirebaseEventController* analytics(engine::Engine& e) { return e.service<FirebaseEventController>(); }
 }  // namespace

@@ -259,6 +259,14 @@ TEST_F(MediationCore, EveryShowRequestEndsInExactlyOneCallback) {
     a.closeReward(false);
     EXPECT_EQ(c.granted, 1);
     EXPECT_EQ(c.refused, 3);
+    // A second request while a video is up (a double tap) ends at once without a second show.
+    core.ShowRewardedVideo("popup_video", [&](bool ok) { ok ? ++c.granted : ++c.refused; });
+    core.ShowRewardedVideo("popup_video", [&](bool ok) { ok ? ++c.granted : ++c.refused; });
+    EXPECT_EQ(c.refused, 4);
+    run(1.2);
+    EXPECT_EQ(a.rewardShows, 3);
+    a.closeReward(true);
+    EXPECT_EQ(c.granted, 2);
 }
 
 TEST_F(MediationCore, NoRewardWithoutAnAd) {

@@ -15,7 +15,7 @@
 #include "engine/Log.h"
 #include "engine/MemoryPrefStore.h"
 #include "engine/Time.h"
-#include "platform/LocalClock.h"
+#include "platform_api/LocalClock.h"
 #include "services/RecordingAnalytics.h"
 
 class CoreFixture : public ::testing::Test {

@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "engine/Log.h"
-#include "platform/LocalClock.h"
+#include "platform_api/LocalClock.h"
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopUrlOpener.h"
 
@@ -47,7 +47,7 @@ TEST_F(DesktopPlatform, PicturesFolderComesFromUserDirsWithHomeExpanded) {
 
 TEST_F(DesktopPlatform, GallerySavesAPngIntoTheAlbumWithoutOverwriting) {
     DesktopGallery gallery(dir);
-    platform::ImageRGBA img{4, 6, std::vector<uint8_t>(4 * 6 * 4, 200)};
+    engine::Bitmap img(4, 6, 0xc8c8c8c8);
     std::string first, second;
     gallery.saveImage(img, "Paper Doll Atelier", "decore_20260305100000", [&](bool ok, const std::string& p) {
         EXPECT_TRUE(ok);
@@ -65,7 +65,7 @@ TEST_F(DesktopPlatform, GallerySavesAPngIntoTheAlbumWithoutOverwriting) {
 
 TEST_F(DesktopPlatform, AlbumAndFileNamesCannotLeaveThePicturesFolder) {
     DesktopGallery gallery(dir / "pics");
-    platform::ImageRGBA img{2, 3, std::vector<uint8_t>(2 * 3 * 4, 90)};
+    engine::Bitmap img(2, 3, 0x5a5a5a5a);
     const std::pair<std::string, std::string> refused[] = {
         {"../outside", "decore_1"}, {"/tmp", "decore_1"}, {"..", "decore_1"},
         {"Paper Doll Atelier", "../../escape"}, {"Paper Doll Atelier", "a/b"}, {"Paper Doll Atelier", ""}};
@@ -91,7 +91,7 @@ TEST_F(DesktopPlatform, PermissionIsDeniedWhenThePicturesFolderCannotBeWritten) 
     gallery.requestWritePermission([&](bool g) { granted = g; });
     EXPECT_EQ(granted, false);
     bool saved = true;
-    gallery.saveImage({1, 1, {0, 0, 0, 255}}, "a", "b", [&](bool ok, const std::string&) { saved = ok; });
+    gallery.saveImage(engine::Bitmap(1, 1, 0x000000ff), "a", "b", [&](bool ok, const std::string&) { saved = ok; });
     EXPECT_FALSE(saved);
     if (geteuid() != 0) {  // root writes anywhere
         fs::create_directories(dir / "ro");

@@ -88,7 +88,7 @@ namespace {
 struct FakeGallery : platform::Gallery {
     bool grant = false;
     void requestWritePermission(std::function<void(bool)> done) override { done(grant); }
-    void saveImage(const platform::ImageRGBA&, const std::string&, const std::string&,
+    void saveImage(const engine::Bitmap&, const std::string&, const std::string&,
                    std::function<void(bool, const std::string&)> done) override {
         done(false, "");
     }

@@ -8,7 +8,7 @@
 #include "core/ports/DecoreScene.h"
 #include "core/ports/ViewBridge.h"
 #include "engine/GameObject.h"
-#include "platform/AndroidRuntime.h"
+#include "platform_api/AndroidRuntime.h"
 
 using namespace DataKeyname;
 

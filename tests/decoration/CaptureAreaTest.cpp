@@ -21,13 +21,9 @@ public:
     explicit WatchingCamera(GameObject* background) : background_(background) {}
     Vec3 ScreenToWorldPoint(Vec3 s) const override { return s; }
     Vec3 WorldToScreenPoint(Vec3 w) const override { return w; }
-    platform::ImageRGBA RenderToImage(int width, int height) override {
+    engine::Bitmap RenderToImage(int width, int height) override {
         seen = background_->transform().worldRect();
-        platform::ImageRGBA out;
-        out.width = width;
-        out.height = height;
-        out.pixels.assign(size_t(width) * size_t(height) * 4, 255);
-        return out;
+        return engine::Bitmap(width, height, 0xffffffff);
     }
     Rect seen{};
 

@@ -24,6 +24,9 @@ protected:
         HomeFixture::SetUp();
         gm = boot();
         ASSERT_NE(gm, nullptr);
+        // These objects live in the first scene: the splash must not start the game (and load
+        // the menu over them) while the effects play.
+        gm->isGameStarted = true;
         canvas = eng->createObject("Screen");
         canvas->transform().setRect(true);
         canvas->addComponent<engine::Canvas>();

@@ -10,7 +10,7 @@
 #include "engine/render/Label.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextField.h"
-#include "platform/UrlOpener.h"
+#include "platform_api/UrlOpener.h"
 #include "ui/HomeController.h"
 #include "ui/settings/AvatarPictures.h"
 #include "ui/settings/LanguageSelectPopup.h"

@@ -68,10 +68,12 @@ const std::string kGrid = "Canvas/Catalogue/Pages/Decore_11_scrollview/Scroll/Gr
 
 TEST_F(TutorialDriver, FreshInstallIsLedThroughEveryStep) {
     // The menu's doll maker hint appears; while it zooms in, taps do not reach the menu.
+    // (The start-up loading overlay covers the menu, taps included, until its bar is full.)
     bool shown = false;
     for (int i = 0; i < 400 && !shown; ++i) {
         ok({{"cmd", "advance"}, {"frames", 3}});
-        shown = !ok({{"cmd", "find"}, {"component", "TutorialHint"}})["paths"].empty();
+        shown = !ok({{"cmd", "find"}, {"component", "TutorialHint"}})["paths"].empty() &&
+                ok({{"cmd", "find"}, {"path", "GameManager/LoadingOverlay"}})["paths"].empty();
     }
     ASSERT_TRUE(shown);
     ASSERT_EQ(scene(), 3);

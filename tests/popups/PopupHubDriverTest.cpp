@@ -21,7 +21,7 @@ TEST(PopupHubDriver, MenuButtonsOpenTheirManifestPopupsAndTheyClose) {
         {"MainButtonBridge.OnSigninTapped", "SlotDaily", "AnimationPopup.OnHide"},
         {"MainButtonBridge.OnSpinTapped", "SlotSpin", "SpinPopup.OnBackTapped"},
         {"MainButtonBridge.OnRewardTapped", "SlotFreeGift", "FreeGiftPopup.OnCloseTapped"},
-        {"MainButtonBridge.OnWardrobeTapped", "SlotWardrobe", "PlaceholderPopup.Close"},
+        {"MainButtonBridge.OnWardrobeTapped", "SlotWardrobe", "WardrobePopup.OnCloseTapped"},
         {"MainButtonBridge.OnGalleryTapped", "SlotGallery", "PlaceholderPopup.Close"},
     };
     for (auto [handler, slot, closer] : cases) {

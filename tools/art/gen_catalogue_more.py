@@ -197,6 +197,7 @@ def bake():
             "ui/panel/bar_back": {"border": [24, 0, 24, 0]},
             "ui/panel/bar_fill": {"border": [24, 0, 24, 0]},
             "ui/panel/panel_header": {"border": [48, 40, 48, 40]},
+            "ui/tutorial/hole": {"border": [64, 64, 64, 64]},
         },
     }
     import gen_doll as GD  # noqa

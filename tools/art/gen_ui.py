@@ -433,10 +433,12 @@ def countdown(d, n):
 
 
 def tutorial_hole(d):
-    # Dark everywhere but a round window (the target shows through), with a bright rim.
-    d.add(path("M0 0 H256 V256 H0 Z M128 20 A108 108 0 1 0 128 236 A108 108 0 1 0 128 20 Z", fill="#000000",
+    # Dark everywhere but a round window (the target shows through), with a bright rim. Drawn
+    # 9-sliced (64 px borders): the window is the middle and the dark borders stretch over the
+    # whole screen, so the frame is one picture without seams.
+    d.add(path("M0 0 H256 V256 H0 Z M128 72 A56 56 0 1 0 128 184 A56 56 0 1 0 128 72 Z", fill="#000000",
                fill_rule="evenodd"))
-    d.add(circle(128, 128, 110, "none", stroke="#ffffff", sw=6, op=0.85))
+    d.add(circle(128, 128, 57, "none", stroke="#ffffff", sw=3, op=0.85))
 
 
 def tutorial_pointer(d):

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/Math.h"
-#include "platform/Gallery.h"
+#include "platform_api/Gallery.h"
 
 class ICameraView {
 public:
@@ -11,5 +11,5 @@ public:
     virtual engine::Vec3 ScreenToWorldPoint(engine::Vec3 screen) const = 0;
     virtual engine::Vec3 WorldToScreenPoint(engine::Vec3 world) const = 0;
     // Renders the camera once into a width x height picture (no depth buffer).
-    virtual platform::ImageRGBA RenderToImage(int width, int height) = 0;
+    virtual engine::Bitmap RenderToImage(int width, int height) = 0;
 };

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "platform/Gallery.h"
+#include "platform_api/Gallery.h"
 
 enum class HubPopup { Spin, Store, Quest, Wardrobe };
 
@@ -34,6 +34,6 @@ public:
     virtual void HideScreenshotNoti() = 0;
     // Shows a captured picture in the screenshot flash: as the picture itself (gallery saves)
     // or by the name of a sprite made from it. Both do nothing unless the hub overrides them.
-    virtual void OnScreenshotFz(const platform::ImageRGBA& /*picture*/) {}
+    virtual void OnScreenshotFz(const engine::Bitmap& /*picture*/) {}
     virtual void OnScreenshotFz(const std::string& /*spriteName*/) {}
 };

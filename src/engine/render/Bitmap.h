@@ -1,5 +1,6 @@
 // Bitmap: RGBA pixels (8 bits a channel, straight alpha, rows top to bottom) in memory.
-// Used for captures, decoded PNGs, rasterised text and texture uploads.
+// The one picture type of the game: captures, decoded PNGs, rasterised text, texture uploads
+// and the pictures handed to the platform (gallery, share).
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,8 @@ struct Bitmap {
             rgba[i + 3] = uint8_t(fillRgba);
         }
     }
-    bool empty() const { return width <= 0 || height <= 0; }
+    // No pixels, or fewer bytes than the size says (a picture that must not be used).
+    bool empty() const { return width <= 0 || height <= 0 || rgba.size() < size_t(width) * height * 4; }
     size_t bytes() const { return rgba.size(); }
     // 0xRRGGBBAA of the pixel (x, y from the top-left); 0 outside.
     uint32_t pixel(int x, int y) const {

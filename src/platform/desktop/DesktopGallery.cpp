@@ -82,7 +82,7 @@ bool plainName(const std::string& name) {
 }
 }  // namespace
 
-void DesktopGallery::saveImage(const ImageRGBA& image, const std::string& album, const std::string& fileName,
+void DesktopGallery::saveImage(const engine::Bitmap& image, const std::string& album, const std::string& fileName,
                                std::function<void(bool, const std::string&)> done) {
     auto fail = [&](const std::string& why, const std::string& path) {
         engine::Log::errorf("gallery: ", why, " (", path, ")");
@@ -97,11 +97,17 @@ void DesktopGallery::saveImage(const ImageRGBA& image, const std::string& album,
     for (int n = 1; fs::exists(target); ++n) target = folder / (fileName + "_" + std::to_string(n) + ".png");
 
     // The game's own fast encoder: a photo is written in tens of milliseconds, not hundreds.
-    engine::Bitmap bitmap;
-    bitmap.width = image.width;
-    bitmap.height = image.height;
-    bitmap.rgba.assign(image.pixels.begin(), image.pixels.begin() + static_cast<std::ptrdiff_t>(size_t(image.width) * image.height * 4));
-    const std::vector<uint8_t> png = engine::PngCodec::encode(bitmap);
+    const size_t bytes = size_t(image.width) * image.height * 4;
+    std::vector<uint8_t> png;
+    if (image.rgba.size() == bytes) {
+        png = engine::PngCodec::encode(image);
+    } else {  // more bytes than the size says: only the picture's own go out
+        engine::Bitmap exact;
+        exact.width = image.width;
+        exact.height = image.height;
+        exact.rgba.assign(image.rgba.begin(), image.rgba.begin() + static_cast<std::ptrdiff_t>(bytes));
+        png = engine::PngCodec::encode(exact);
+    }
     if (png.empty()) return fail("PNG encoding failed", target.string());
     const fs::path temp = target.string() + ".part";
     {

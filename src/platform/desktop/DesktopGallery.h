@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "platform/Gallery.h"
+#include "platform_api/Gallery.h"
 
 namespace platform {
 
@@ -16,7 +16,7 @@ public:
     explicit DesktopGallery(std::optional<std::filesystem::path> picturesOverride = std::nullopt);
 
     void requestWritePermission(std::function<void(bool granted)> done) override;
-    void saveImage(const ImageRGBA& image, const std::string& album, const std::string& fileName,
+    void saveImage(const engine::Bitmap& image, const std::string& album, const std::string& fileName,
                    std::function<void(bool success, const std::string& path)> done) override;
 
     void setDenyPermission(bool deny) { deny_ = deny; }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/UrlOpener.h"
+#include "platform_api/UrlOpener.h"
 
 namespace platform {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/AnalyticsService.h"
+#include "platform_api/AnalyticsService.h"
 
 namespace platform {
 

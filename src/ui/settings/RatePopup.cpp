@@ -7,7 +7,7 @@
 #include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Button.h"
-#include "platform/UrlOpener.h"
+#include "platform_api/UrlOpener.h"
 #include "services/FirebaseEventController.h"
 #include "ui/PopupClose.h"
 

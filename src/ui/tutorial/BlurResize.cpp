@@ -8,6 +8,7 @@
 #include "engine/layout/RegisterComponent.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/CanvasGroup.h"
+#include "engine/render/Image.h"
 #include "engine/tween/Tween.h"
 #include "ui/MainPopupBridge.h"
 #include "ui/adapt/CanvasCameraSwitch.h"
@@ -52,12 +53,20 @@ void BlurResize::Layout() {
     engine::Vec2 screen{1080, 1920};
     if (auto* canvas = rootCanvas(gameObject())) screen = canvas->gameObject()->transform().size();
     const float w = 2 * screen.x, h = 2 * screen.y + 300;
-    const float half = holeSize / 2;
-    place(hole.get(), {0, 0}, {holeSize, holeSize});
-    place(top.get(), {0, half + h / 2}, {w * 2, h});
-    place(bottom.get(), {0, -half - h / 2}, {w * 2, h});
-    place(left.get(), {-half - w / 2, 0}, {w, holeSize});
-    place(right.get(), {half + w / 2, 0}, {w, holeSize});
+    const float reach = std::min(std::max(w, h), kMaxReach);
+    // The dark frame is one 9-sliced picture: its middle is the window on the target, its
+    // borders stretch out to `reach` on every side.
+    if (auto* frame = hole ? hole->getComponent<engine::Image>() : nullptr) {
+        frame->setType(engine::ImageType::Sliced);
+        frame->setPixelsPerUnitMultiplier(kHoleBorderPixels / reach);
+    }
+    place(hole.get(), {0, 0}, {holeSize + 2 * reach, holeSize + 2 * reach});
+    // Four clear panels around the window take the taps that miss it.
+    const float half = holeSize / 2, overlap = 2;
+    place(top.get(), {0, half + h / 2 - overlap}, {w * 2, h});
+    place(bottom.get(), {0, -half - h / 2 + overlap}, {w * 2, h});
+    place(left.get(), {-half - w / 2 + overlap, 0}, {w, holeSize + 2 * overlap});
+    place(right.get(), {half + w / 2 - overlap, 0}, {w, holeSize + 2 * overlap});
 }
 
 engine::Routine BlurResize::Appear() {

@@ -3,19 +3,12 @@
 // Results arrive through callbacks (on the main thread; the desktop calls back at once).
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
+
+#include "engine/render/Bitmap.h"
 
 namespace platform {
-
-// A captured picture: RGBA8 rows, top row first.
-struct ImageRGBA {
-    int width = 0, height = 0;
-    std::vector<uint8_t> pixels;  // width * height * 4
-    bool empty() const { return width <= 0 || height <= 0 || pixels.size() < size_t(width) * height * 4; }
-};
 
 class Gallery {
 public:
@@ -23,7 +16,7 @@ public:
     // Asks for the permission to write images; callback(granted).
     virtual void requestWritePermission(std::function<void(bool granted)> done) = 0;
     // Saves image into album as fileName (the extension is the gallery's); callback(success, path).
-    virtual void saveImage(const ImageRGBA& image, const std::string& album, const std::string& fileName,
+    virtual void saveImage(const engine::Bitmap& image, const std::string& album, const std::string& fileName,
                            std::function<void(bool success, const std::string& path)> done) = 0;
 };
 
