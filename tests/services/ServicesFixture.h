@@ -18,7 +18,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MemoryPrefStore.h"
-#include "platform/LocalClock.h"
+#include "platform_api/LocalClock.h"
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/DesktopMessaging.h"
 #include "platform/desktop/HttpRemoteConfigService.h"
