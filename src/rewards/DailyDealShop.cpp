@@ -116,15 +116,14 @@ int DailyDealShop::PriceOf(int slot) const {
     return coinPrices[static_cast<size_t>(std::clamp(dailyDealItemInfo.itemTypes[static_cast<size_t>(slot)], 0, 3))];
 }
 
-ItemDetailData DailyDealShop::SlotItem(int slot) const {
+ItemDetailData DailyDealShop::SlotItem(int slot) {
     ItemDetailData d;
     if (slot < 0 || slot >= DailyDealItemInfo::SLOT_COUNT) {
         d.itemInfo = ItemInfo(-1, -1);
         return d;
     }
     d.itemInfo = dailyDealItemInfo.itemInfos[static_cast<size_t>(slot)];
-    auto& e = const_cast<DailyDealShop*>(this)->engine();
-    const auto& cat = RewardCatalogue::of(e);
+    const auto& cat = RewardCatalogue::of(engine());
     // The tier's own picture when the pool lists it, else the catalogue icon.
     for (auto& tier : cat.dailyDealTiers)
         for (auto& entry : tier.lockedItems)

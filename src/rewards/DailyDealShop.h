@@ -53,7 +53,7 @@ public:
     void RefreshTimeText();
     int PriceOf(int slot) const;
     // The slot's item with its picture (the doll item's catalogue icon).
-    ItemDetailData SlotItem(int slot) const;
+    ItemDetailData SlotItem(int slot);
 
     void OnBuyTapped(int slot);
     void OnBuySuccess(int slot);

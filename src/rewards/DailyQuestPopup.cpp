@@ -1,5 +1,7 @@
 #include "rewards/DailyQuestPopup.h"
 
+#include <algorithm>
+
 #include "core/DollUtilities.h"
 #include "core/GameManagerData.h"
 #include "core/ScreenType.h"
@@ -14,6 +16,7 @@
 #include "rewards/DailyCycleWatcher.h"
 #include "rewards/NotiManager.h"
 #include "rewards/QuestCell.h"
+#include "rewards/QuestRules.h"
 #include "rewards/RefreshTime.h"
 #include "rewards/RewardCatalogue.h"
 #include "rewards/RewardContext.h"
@@ -57,7 +60,8 @@ void DailyQuestPopup::RefreshAll() {
 }
 
 void DailyQuestPopup::SetDoneTask(DailyTaskType type) {
-    (void)type;  // the counter is already at its target; the rows read it again
+    // At least the target (a counter already past it keeps its count).
+    rewards::SetDoneCount(type, std::max(rewards::GetDoneCount(type), rewards::GetCompleteConditionCount(type)));
     RefreshAll();
     RefreshNotification();
 }

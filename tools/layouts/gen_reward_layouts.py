@@ -172,7 +172,8 @@ def receive_item():
     kids = [
         node("Glow", at(0, 120, 720, 720), [img("ui/reward/glow"),
                                              {"type": "RotateLoop", "degreesPerSecond": 30, "unscaledTime": True}]),
-        node("Item", at(0, 120, 380, 380), [img("ui/icon/gift", aspect=True)]),
+        node("ItemBack", at(0, 120, 400, 400), [img("ui/panel/panel_cell", sliced=True)]),
+        node("Item", at(0, 120, 360, 360), [img("ui/icon/gift", aspect=True)]),
         text_node("Title", "New item!", 0, 440, 700, 90, 64, WHITE),
         pill("ButtonTry", -190, -330, 340, 130, "purple", "Try on", "ReceiveItemPopup.OnTryTapped", size=50),
         pill("ButtonOk", 190, -330, 340, 130, "green", "OK", "ReceiveItemPopup.OnCloseTapped", size=54),
