@@ -23,6 +23,7 @@
 #include "services/AdPolicyFactory.h"
 #include "services/GameServiceController.h"
 #include "services/ServicesModule.h"
+#include "ui/BackKey.h"
 #include "ui/GameScreens.h"
 #include "ui/LoadingOverlayView.h"
 #include "ui/adapt/TabletLayout.h"
@@ -80,6 +81,8 @@ void registerGame(engine::Engine& engine, const GameOptions& options) {
                     gm->onBannerPositionChanged = [&e] { UIContainer::UpdateAll(e); };
                 // Every effect and the music play through the one sound controller.
                 createSoundController(e);
+                // Escape / the phone's back key closes the top popup, then leaves the screen.
+                installBackKey(e);
             }
             if (i == 1) {
                 // The doll maker is a layout file; its controllers generate the catalogue pages.

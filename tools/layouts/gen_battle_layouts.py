@@ -120,7 +120,12 @@ def catalogue_from_character():
             comp["listZoomIndex"] = []
             comp["zoomDropY"] = 0.01  # no face zoom; the resting height is where the layout put the doll
             comp["zoomScale"] = 1.0
+    # The doll maker's category locks belong to its random look, which the battle does not offer.
     for c in cat["children"]:
+        if c["name"] == "TabBar":
+            for content in c.get("children", []):
+                for tab in content.get("children", []):
+                    tab["children"] = [k for k in tab.get("children", []) if k.get("name") != "Lock"]
         if c["name"] == "Pages":
             c["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pos": [0, -85], "size": [-40, -190]}
     return cat
@@ -473,7 +478,94 @@ def intro():
     write("Battle/StartLevelAnimation", root)
 
 
+# ---- first play: the dance mini-game --------------------------------------------------------------
+
+def first_game_play():
+    at = "FirstGamePlay/"
+    pages = []
+    for k in range(3):
+        pages.append(node("Page_%d" % k, R((0, 1), (0, 0), (900, 1000), (0, 1)), None, [
+            node("Back", R((0.5, 0.5), (0, 20), (760, 900)), [img("ui/panel/panel_main", sliced=True, color="#ffffffc0", ray=False)]),
+            node("Dancer", R((0.5, 0), (0, 120), (10, 10)),
+                 [{"type": "SkeletonAnimation", "skeleton": "anim/dancer", "skin": "Skin%02d" % (k + 1),
+                   "animation": "Photo02"}], None),
+            node("Caption", R((0.5, 0), (0, 60), (600, 80)), [label("Dancer %d" % (k + 1), 48, INK)]),
+        ]))
+    for pg in pages:
+        pg["children"][1]["transform_scale"] = 0.55
+    for pg in pages:
+        d = pg["children"][1]
+        d.pop("transform_scale")
+        d["rect"]["scale"] = [0.55, 0.55]
+    content_scroll = node("ContentScroll", FILL, None, [
+        node("Title", R((0.5, 1), (0, -200), (900, 140)), [img("ui/panel/panel_header", sliced=True)],
+             [node("Text", FILL, [label("Pick your dancer!", 60)])]),
+        node("Viewport", R((0.5, 0.5), (0, 60), (900, 1000)), [{"type": "Image", "color": "#00000000"}, {"type": "SnapScrollList",
+             "content": at + "ContentScroll/Viewport/Pages", "horizontal": True, "vertical": False,
+             "movementType": "Elastic"}], [
+            node("Pages", R((0, 1), (0, 0), (2700, 1000), (0, 1)), [{"type": "HorizontalLayoutGroup",
+                 "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+                 "childForceExpandHeight": False}], pages),
+        ]),
+        node("Hint", R((0.5, 0.5), (0, -500), (800, 70)), [label("Swipe to choose", 40, WHITE)]),
+        button("ButtonOk", R((0.5, 0), (0, 200), (420, 150)), "ui/button/button_green", ["FirstGamePlay.OnOkTapped"],
+               text="OK", tsize=60),
+    ])
+    icon = node("IconTemplate", R(size=(150, 150)), [img("ui/dance/dance_00"),
+                {"type": "Button", "transition": "None", "onClick": ["ButtonDance.OnDanceTapped"]},
+                {"type": "ButtonDance", "btnDance": at + "MainContent/ContentDance/IconTemplate",
+                 "iconDance": at + "MainContent/ContentDance/IconTemplate"}], active=False)
+    main = node("MainContent", FILL, None, [
+        node("DollFrame", R((0.5, 0), (0, 260), (720, 900), (0.5, 0)), [img("ui/panel/panel_main", sliced=True, color="#ffffffd0", ray=False)]),
+        node("DancerHolder", R((0.5, 0), (0, 300), (10, 10)), None, [
+            node("Skeleton", R(size=(10, 10)), [{"type": "SkeletonAnimation", "skeleton": "anim/dancer",
+                                                 "animation": "Photo02"}]),
+        ]),
+        node("SliderFrame", R((0.5, 1), (0, -250), (860, 70)), [{"type": "Image", "sprite": "ui/panel/bar_back",
+             "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0, "raycastTarget": False}], [
+            node("SliderScore", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pos": [0, 0], "size": [-8, -8]},
+                 [{"type": "Image", "sprite": "ui/panel/bar_fill", "imageType": "Filled", "fillMethod": "Horizontal",
+                   "fillAmount": 0, "raycastTarget": False}]),
+        ]),
+        node("TxtScore", R((0.5, 1), (0, -360), (600, 110)), [label("0", 80)]),
+        node("ImgCountDown", R((0.5, 0.5), (0, 200), (260, 260)), [img("ui/countdown/count_3", ray=False)]),
+        node("AreYouReady", R((0.5, 0.5), (0, 200), (760, 200)), [img("ui/panel/panel_header", sliced=True, ray=False)],
+             [node("Text", FILL, [label("Are you ready?", 72)])]),
+        node("ImgStateCompleted", R((0.5, 1), (0, -420), (400, 400)), [img("ui/result/win", ray=False)]),
+        node("PassThrough", FILL, [img(color="#00000000", ray=False)]),
+        node("ContentDance", FILL, [{"type": "DanceState", "iconTemplate": at + "MainContent/ContentDance/IconTemplate"}],
+             [icon]),
+        button("BtnOk", R((0.5, 0), (0, 120), (520, 150)), "ui/button/button_pink", ["FirstGamePlay.OnNewDollTapped"],
+               text="Make a doll", icon="ui/icon/hanger", tsize=52),
+    ], active=False)
+    root = node("FirstGamePlay", FILL, [{
+        "type": "FirstGamePlay", "skeletonGraphic": at + "MainContent/DancerHolder/Skeleton",
+        "simpleScrollSnap": at + "ContentScroll/Viewport", "listSprCountDown": ["ui/countdown/count_1", "ui/countdown/count_2",
+                                                                               "ui/countdown/count_3"],
+        "listIconDance": ["ui/dance/dance_%02d" % i for i in range(6)], "BG": at + "BG",
+        "imgCountDown": at + "MainContent/ImgCountDown", "sliderFrame": at + "MainContent/SliderFrame",
+        "sliderScore": at + "MainContent/SliderFrame/SliderScore", "imgStateCompleted": at + "MainContent/ImgStateCompleted",
+        "frameDollCompleted": at + "MainContent/DollFrame", "sprLose": "ui/result/lose", "sprWin": "ui/result/win",
+        "sprBGWin": "ui/loading/loading_02", "buttonOk": at + "ContentScroll/ButtonOk", "ContentScroll": at + "ContentScroll",
+        "MainContent": at + "MainContent", "imgPassThrough": at + "MainContent/PassThrough",
+        "contentDance": at + "MainContent/ContentDance", "btnOk": at + "MainContent/BtnOk",
+        "objAreyouready": at + "MainContent/AreYouReady", "txtScore": at + "MainContent/TxtScore"}], [
+        node("BG", FILL, [img("ui/loading/loading_01")]),
+        content_scroll, main,
+    ])
+    return root
+
+
+def write_first_game_play():
+    # Written as its own file so the home screen includes it: {"include": "Battle/FirstGamePlay"}.
+    root = first_game_play()
+    # Paths inside an included file are relative to its own root.
+    txt = json.dumps(root).replace('"FirstGamePlay/', '"')
+    write("Battle/FirstGamePlay", json.loads(txt))
+
+
 if __name__ == "__main__":
+    write_first_game_play()
     battle_scene()
     chest_popup(False)
     chest_popup(True)
