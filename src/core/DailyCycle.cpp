@@ -75,8 +75,3 @@ void DailyCycle::ResetOnlineReward() {
     for (int m : {5, 10, 30, 60, 90, 120}) UserData::store().setInt(DataKeyname::onlinecellreward + std::to_string(m), 0);
 }
 
-void DailyCycle::CheckShowPopupDelayOnStart() {
-    if (!showPopupDaily_) return;
-    showPopupDaily_ = false;
-    owner_.invoke("ShowPopupDaily", 1.1f, [this] { ShowPopupDaily(); });
-}

@@ -22,8 +22,10 @@ public:
     void ResetDaily();
     void ResetDailyFree();
     void ResetOnlineReward();
-    void CheckShowPopupDelayOnStart();
-    void ShowPopupDaily() {}
+    // Called when the decoration scene starts: clears the mark. The sign-in gift itself is
+    // opened by the player from the menu's Daily button, which shows its own red dot.
+    void CheckShowPopupDelayOnStart() { showPopupDaily_ = false; }
+    // Whether today's sign-in gift was not yet seen when the day was checked.
     bool showPopupDaily() const { return showPopupDaily_; }
 
 private:

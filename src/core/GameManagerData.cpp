@@ -95,10 +95,8 @@ void GameManagerData::StartGame() {
     TutorialProgress::StartFreshInstall(isEnableBattle);
     currentTutorial = TutorialProgress::Current();
     cancelInvoke("ForceStartGame");
-    invoke("RequestTrackingAuthorization", 0.05f, [] {});  // nothing to ask on this platform
     invoke("LoadData", 0.1f, [this] { LoadData(); });
     invoke("LoadImageDecoreData", 0.1f, [this] { LoadImageDecoreData(); });
-    invoke("InitLocalization", 1, [] {});
     invoke("LoadScene", 1, [this] { LoadScene(); });
     RequestPermissionAndroid();
     invoke("CheckDailyReward", 0.1f, [this] { CheckDailyReward(); });
