@@ -135,7 +135,7 @@ void installServicePlatform(engine::Engine& engine, const AppConfig& config) {
     engine.setService<MessagingService>(std::make_shared<DesktopMessaging>());
     engine.setService<SocialSdk>(std::make_shared<DesktopSocialSdk>());
     engine::Log::info(remote.url.empty() ? std::string("remote configuration: no address; defaults and cache")
-                                         : "remote configuration: " + remote.url);
+                                         : "remote configuration: " + addressForLog(remote.url));
 }
 
 // false when the reader has gone (a closed pipe): the run then ends in order.

@@ -32,6 +32,18 @@ inline const char* httpErrorName(HttpError e) {
     return "failed";
 }
 
+// An address as it may appear in a log: scheme, host and path only. A user name, password,
+// query or fragment may carry an access key, so they never reach a log line.
+inline std::string addressForLog(const std::string& url) {
+    std::string out = url.substr(0, url.find_first_of("?#"));
+    const size_t hostStart = out.find("://");
+    const size_t from = hostStart == std::string::npos ? 0 : hostStart + 3;
+    const size_t pathStart = out.find('/', from);
+    const size_t at = out.rfind('@', pathStart == std::string::npos ? std::string::npos : pathStart);
+    if (at != std::string::npos && at >= from) out.erase(from, at + 1 - from);
+    return out;
+}
+
 struct HttpRequest {
     std::string url;
     double timeoutSeconds = 10;        // whole transfer

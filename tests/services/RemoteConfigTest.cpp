@@ -4,7 +4,9 @@
 // first-launch work and the tutorial decided at start-up.
 #include "ServicesFixture.h"
 
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "core/DataKeyname.h"
 #include "core/UserData.h"
@@ -183,6 +185,33 @@ TEST_F(RemoteConfig, AbsentKeysKeepDefaultsAndCacheAndTheAssetDecidesTheBattle) 
     EXPECT_TRUE(UserData::new_gameplay());
 }
 
+TEST_F(RemoteConfig, TheShippedTemplateHoldsEveryKeyWithItsDefault) {
+    std::ifstream in(std::string(PD_SOURCE_ASSETS) + "/remote/template.json");
+    std::stringstream body;
+    body << in.rdbuf();
+    std::string problem;
+    const auto values = HttpRemoteConfigService::parseTemplate(body.str(), problem);
+    ASSERT_TRUE(values) << problem;
+    EXPECT_EQ(values->size(), 25u);  // the three switches and the 22 cached keys
+    serve(200, body.str());
+    boot();
+    ASSERT_TRUE(untilFetchAnswered());
+    frames(2);
+    EXPECT_TRUE(rc().lastApplyWasSuccess());
+    for (auto& [key, value] : *values) {
+        if (key == "collapsible_banner" || key == "new_gameplay" || key == "update_gdpr") continue;
+        EXPECT_EQ(prefs->getString(key, "<none>"), value) << key;  // read and cached: the controller knows it
+    }
+    EXPECT_FALSE(log->contains("remote config:"));  // nothing out of range, nothing malformed
+    EXPECT_EQ(rc().unlockSkinAdCount(), 2);
+    EXPECT_EQ(rc().halloweenAdCount(), 3);
+    EXPECT_FALSE(rc().isBannerBottom());
+    EXPECT_TRUE(GameManagerData::instance()->isEnableBattle);
+    EXPECT_EQ(rc().configValues().spin_price, DollConfigValues{}.spin_price);
+    EXPECT_TRUE(UserData::collapsible_banner());
+    EXPECT_FALSE(UserData::update_gdpr());
+}
+
 TEST_F(RemoteConfig, CachedValuesSurviveARestartAndTheServiceKeepsItsActivatedValues) {
     serve(200, tmpl({{"unlock_skin_ad_count", "5"}, {"config_values", R"({"spin_price":300})"}}));
     boot();
@@ -296,4 +325,14 @@ TEST(RemoteTemplate, ParsesTheUsualTemplateAndRejectsWhatIsNotOne) {
     for (auto [text, value] : std::vector<std::pair<std::string, std::optional<bool>>>{
              {"true", true}, {"TRUE", true}, {"1", true}, {"off", false}, {"0", false}, {"maybe", std::nullopt}, {"", std::nullopt}})
         EXPECT_EQ(platform::parseRemoteBool(text), value) << text;
+}
+
+TEST(RemoteTemplate, AnAddressInALogKeepsNoKeyNorPassword) {
+    for (auto [url, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"http://127.0.0.1:8765/template.json", "http://127.0.0.1:8765/template.json"},
+             {"https://host/v1/config?key=SECRET", "https://host/v1/config"},
+             {"https://user:SECRET@host/t.json#x", "https://host/t.json"},
+             {"https://host/p@th/t.json?k=SECRET", "https://host/p@th/t.json"},
+             {"", ""}})
+        EXPECT_EQ(platform::addressForLog(url), shown) << url;
 }
