@@ -9,6 +9,7 @@ struct ScreenState {
     bool customSafe = false;
     Rect safe{0, 0, 1080, 1920};
     float reservedTop = 0, reservedBottom = 0;
+    bool platformReserves = false;
 };
 ScreenState& state() {
     static ScreenState s;
@@ -54,6 +55,8 @@ void Screen::setReservedStrips(float top, float bottom) {
 
 float Screen::reservedTop() { return state().reservedTop; }
 float Screen::reservedBottom() { return state().reservedBottom; }
+void Screen::setPlatformReservesStrips(bool on) { state().platformReserves = on; }
+bool Screen::platformReservesStrips() { return state().platformReserves; }
 
 void Screen::reset() {
     state() = ScreenState{};

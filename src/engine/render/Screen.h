@@ -27,6 +27,10 @@ public:
     static void setReservedStrips(float top, float bottom);
     static float reservedTop();
     static float reservedBottom();
+    // Whether this platform's banner takes its strip beside the game (the desktop's test ad
+    // network) rather than sitting over it (a phone's ad view): then screens need not make room.
+    static void setPlatformReservesStrips(bool on);
+    static bool platformReservesStrips();
     // 1080x1920, no notch (test fixtures call it between cases).
     static void reset();
 };

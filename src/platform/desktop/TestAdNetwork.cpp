@@ -359,10 +359,12 @@ private:
 TestAdNetwork::TestAdNetwork(Engine& engine, Delivery delivery, uint32_t seed)
     : engine_(engine), delivery_(delivery), random_(seed) {
     if (delivery_ == Delivery::WorkerThread) worker_ = std::thread([this] { workerLoop(); });
+    engine::Screen::setPlatformReservesStrips(true);  // its banners take their strip beside the game
 }
 
 TestAdNetwork::~TestAdNetwork() {
     if (stripOwner_) engine::Screen::setReservedStrips(0, 0);
+    engine::Screen::setPlatformReservesStrips(false);
     if (worker_.joinable()) {
         {
             std::lock_guard<std::mutex> lock(workMutex_);
