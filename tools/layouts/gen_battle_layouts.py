@@ -388,7 +388,7 @@ def chest_popup(tablet):
         "flyInitTicket": "Content/FlyInitTicket", "flyDiamondTemplate": "FlyDiamond", "flyTicketTemplate": "FlyTicket",
         "buttonGetX2": "Content/ButtonGetX2", "buttonClose": "Content/ButtonClose",
         "buttonGetDiamond": "Content/ButtonGetDiamond", "buttonGetTicket": "Content/ButtonGetTicket",
-        "chestPreview": "Content/ChestPreview", "winPicture": "Content/WinPicture", "losePicture": "Content/LosePicture",
+        "chestPreview": "Content/ChestPreview", "chestImage": "Content/ChestPreview/Chest", "winPicture": "Content/WinPicture", "losePicture": "Content/LosePicture",
     }], active=True)
     root["name"] = "PopupChest"
     root["children"] += [
