@@ -261,6 +261,8 @@ def battle_scene():
                ["BattleController.OnCancelPreviewTapped", {"handler": "AnimationPopup.OnHide", "target": "PopupPreviewDialog"}],
                text="OK"),
     ], at="PopupPreviewDialog/")
+    # The back key closes the notice as its OK does.
+    dialog["children"][1]["children"][-1]["components"].append({"type": "BackKeyButton"})
     unlock = popup_shell("PopupUnlockItem", (860, 700), [
         header("Unlock this item"),
         node("Message", R((0, 0.5), (0, 70), (-120, 160), amax=(1, 0.5)),
