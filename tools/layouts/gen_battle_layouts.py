@@ -314,6 +314,7 @@ def battle_scene():
     stage["children"][-1]["components"] = [decore_part("PlayerHolder", True, "ScoreBoard/Point")]
     root = node("Canvas", {}, [
         {"type": "Canvas", "referenceResolution": [1080, 1920]},
+        {"type": "CustomBannerWithScence"},  # the banner strip at the top, above the catalogue
         {"type": "DollSkinController", "isBattle": True, "characterImage": "Stage/PlayerHolder/Doll",
          "decoreController": "Catalogue"},
         controller,
