@@ -141,7 +141,9 @@ void DesktopConsentService::loadAndShowConsentFormIfRequired(consent::Done dismi
     GameObject* root = engine_.createObject("ConsentForm");
     engine_.dontDestroyOnLoad(root);
     root->transform().setRect(true);
-    root->addComponent<Canvas>()->setSortingOrder(6000);
+    auto* canvas = root->addComponent<Canvas>();
+    canvas->setSortingOrder(6000);
+    canvas->setCoversReservedStrips(true);  // the consent service's own form, over everything
     auto* form = root->addComponent<ConsentForm>();
     form->service = weak_from_this();
     node(engine_, "Dim", root, {0, 0}, {1, 1}, {0, 0}, {0, 0})->addComponent<Image>()->setColor(
@@ -153,7 +155,7 @@ void DesktopConsentService::loadAndShowConsentFormIfRequired(consent::Done dismi
     auto* body = text(node(engine_, "Body", panel, {0, 0.5f}, {1, 0.5f}, {0, 90}, {-110, 380}),
                       "Paper Doll Atelier shows ads to stay free. With your consent, our ad partner may use your "
                       "device's data to choose ads that suit you. Without it you still see ads, only less "
-                      "personal ones. You can change your choice later in the settings.",
+                      "personal ones. Your choice is kept on this device.",
                       36, Color::rgba8(80, 74, 100));
     body->setWrap(true);
     struct Choice {
