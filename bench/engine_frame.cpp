@@ -1,12 +1,15 @@
 // Frame loop cost, headless on a simulated clock: an empty frame, a frame with 100 updating
 // objects, and a frame that carries 10,000 pending delayed calls and 1,000 running tweens.
 // Budgets: an empty or light frame well under 50 us; calls plus tweens under 2 ms.
+// BM_DriverTree: the driver's answer to "tree" (built and written as one line) for a photo of
+// 10,000 placed items, each with three parts (< 1 s).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/driver/Driver.h"
 #include "engine/Scheduler.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
@@ -77,6 +80,23 @@ void BM_FrameWithFiringCalls(benchmark::State& state) {
     benchmark::DoNotOptimize(fired);
 }
 BENCHMARK(BM_FrameWithFiringCalls)->Unit(benchmark::kMicrosecond);
+
+void BM_DriverTree(benchmark::State& state) {
+    Engine engine(std::make_shared<SimulatedClock>(1.0 / 60));
+    GameObject* view = engine.createObject("DecoreScene");
+    for (const char* part : {"UICanvas", "MainUI", "Photo", "View"}) view = engine.createObject(part, view);
+    for (int i = 0; i < state.range(0); ++i) {
+        GameObject* item = engine.createObject("Item_" + std::to_string(i), view);
+        item->addComponent<Bobber>();
+        for (const char* part : {"Picture", "Frame", "Handles"}) engine.createObject(part, item);
+    }
+    engine.frame();
+    Driver driver(engine, {});
+    size_t bytes = 0;
+    for (auto _ : state) bytes = driver.handleLine(R"({"cmd":"tree"})").size();
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_DriverTree)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -81,3 +81,26 @@ TEST(DriverProtocol, TreeFindAndGetDescribeTheScene) {
     EXPECT_EQ(game.send({{"cmd", "app"}, {"event", "pause"}})["ok"], true);
     EXPECT_EQ(game.send({{"cmd", "app"}, {"event", "resume"}})["ok"], true);
 }
+
+// A big scene's tree can be read in pages that join up to the whole answer.
+TEST(DriverProtocol, TreePagesJoinUpToTheWholeTree) {
+    TempDir data;
+    DriverClient game(data.path());
+    game.send({{"cmd", "advance"}, {"frames", 2}});
+    const json whole = game.send({{"cmd", "tree"}});
+    ASSERT_EQ(whole["ok"], true);
+    EXPECT_EQ(whole["total"], whole["nodes"].size());
+    EXPECT_FALSE(whole.contains("next"));
+    json joined = json::array();
+    json page = game.send({{"cmd", "tree"}, {"count", 7}});
+    while (true) {
+        ASSERT_EQ(page["ok"], true);
+        EXPECT_LE(page["nodes"].size(), 7u);
+        for (auto& n : page["nodes"]) joined.push_back(n);
+        if (!page.contains("next")) break;
+        page = game.send({{"cmd", "tree"}, {"from", page["next"]}, {"count", 7}});
+    }
+    EXPECT_EQ(joined, whole["nodes"]);
+    for (const json& bad : {json{{"cmd", "tree"}, {"from", -1}}, json{{"cmd", "tree"}, {"count", "ten"}}})
+        EXPECT_EQ(game.send(bad)["ok"], false) << bad.dump();
+}

@@ -56,8 +56,12 @@ DriverClient::~DriverClient() {
 }
 
 std::string DriverClient::readLine() {
+    // Only the bytes read since the last look are searched: a big answer (the tree of a photo
+    // with thousands of items) arrives in many chunks.
+    size_t searched = 0;
     for (;;) {
-        const auto nl = buffer_.find('\n');
+        const auto nl = buffer_.find('\n', searched);
+        searched = buffer_.size();
         if (nl != std::string::npos) {
             std::string line = buffer_.substr(0, nl);
             buffer_.erase(0, nl + 1);

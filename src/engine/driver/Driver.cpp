@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/InputEvent.h"
@@ -126,12 +127,26 @@ json Driver::cmdAdvance(const json& r) {
                 {"gameTime", engine_.time().time()}};
 }
 
-json Driver::cmdTree(const json&) {
+json Driver::cmdTree(const json& r) {
+    // A big scene (a photo of thousands of items) can be read in pages: "from" skips that many
+    // objects, "count" bounds the answer; "next" is the "from" of the following page.
+    auto number = [&](const char* key, long long fallback) -> std::optional<long long> {
+        if (!r.contains(key)) return fallback;
+        if (!r[key].is_number_integer() || r[key].get<long long>() < 0) return std::nullopt;
+        return r[key].get<long long>();
+    };
+    const auto from = number("from", 0), count = number("count", -1);
+    if (!from || !count) return fail("\"from\" and \"count\" must be whole numbers from 0");
     json nodes = json::array();
+    long long index = 0;
     walk(engine_, [&](GameObject& o) {
+        const long long i = index++;
+        if (i < *from || (*count >= 0 && i - *from >= *count)) return;
         nodes.push_back({{"path", o.path()}, {"active", o.activeInHierarchy()}, {"components", componentNames(o)}});
     });
-    return json{{"ok", true}, {"nodes", nodes}};
+    json answer{{"ok", true}, {"nodes", std::move(nodes)}, {"total", index}};
+    if (*count >= 0 && *from + *count < index) answer["next"] = *from + *count;
+    return answer;
 }
 
 json Driver::cmdFind(const json& r) {
