@@ -1,8 +1,10 @@
 // Plays battles from the home screen through the driver like a player: the versus intro, the
 // theme, dressing to it, preview and submit, the countdown, the reveal, the reward popup with
-// its coins and key, and after three keys the chest room, where the keys open three chests.
+// its coins and key, and after three keys the chest room, where the keys open three chests;
+// then the result is shared and saved as a picture.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/DriverClient.h"
@@ -142,6 +144,23 @@ TEST_F(BattleDriver, BattlesFromTheHomeScreenUpToTheChestRoom) {
     EXPECT_LE(total, 168);
     ASSERT_TRUE(waitFor("BattleController.OnHomeTapped", 3)) << "the room closes after the last key";
     EXPECT_FALSE(shown("Canvas/PopupChestRoomSlot/PopupChestRoom"));
+
+    // The result as a picture: shared (written for the share sheet), then saved into the gallery.
+    advance(0.5);
+    send({{"cmd", "sounds"}, {"clear", true}});
+    ASSERT_TRUE(tapHandler("ScreenshotController.OnShareTapped"));
+    EXPECT_FALSE(send({{"cmd", "sounds"}})["effects"].empty()) << "the tap is heard";
+    advance(0.5);
+    EXPECT_TRUE(std::filesystem::exists(data.path() / "cache" / "sharedimg.png"));
+    EXPECT_TRUE(hasHandler("ScreenshotController.OnShareTapped")) << "the buttons come back";
+    ASSERT_TRUE(tapHandler("ScreenshotController.OnDownloadTapped"));
+    advance(1.5);
+    int pictures = 0;
+    const auto album = data.path() / "pictures" / "Paper Doll Atelier";
+    if (std::filesystem::exists(album))
+        for (auto& f : std::filesystem::directory_iterator(album)) pictures += f.path().extension() == ".png";
+    EXPECT_EQ(pictures, 1) << "the first download asks, then saves a second later";
+    EXPECT_TRUE(hasHandler("ScreenshotController.OnDownloadTapped"));
     ASSERT_TRUE(tapHandler("BattleController.OnHomeTapped"));
     advance(2.0);
     EXPECT_EQ(send({{"cmd", "scene"}})["index"], 3);

@@ -238,8 +238,18 @@ def battle_scene():
         button("ButtonSubmit", R((0.5, 0.5), (250, 0), (400, 140)), "ui/button/button_pink",
                ["BattleController.OnSubmitLookTapped"], text="Battle!", icon="ui/icon/battle"),
     ], active=False)
-    home = button("ButtonHome", R((0.5, 0), (0, 200), (420, 150)), "ui/button/button_green",
-                  ["BattleController.OnHomeTapped"], text="Home", icon="ui/icon/home", tsize=56, active=False)
+    # The result's buttons: share the picture, home, save the picture (shown with the home button).
+    result_buttons = node("ResultButtons", R((0.5, 0), (0, 200), (1000, 160)), None, [
+        button("ButtonShare", R((0.5, 0.5), (-380, 0), (160, 160)), "ui/button/button_purple",
+               ["ScreenshotController.OnShareTapped"], icon="ui/icon/share", icon_size=96, active=False),
+        button("ButtonHome", R((0.5, 0.5), (0, 0), (420, 150)), "ui/button/button_green",
+               ["BattleController.OnHomeTapped"], text="Home", icon="ui/icon/home", tsize=56, active=False),
+        button("ButtonDownload", R((0.5, 0.5), (380, 0), (160, 160)), "ui/button/button_purple",
+               ["ScreenshotController.OnDownloadTapped"], icon="ui/icon/download", icon_size=96, active=False),
+    ])
+    # A phone's back key leaves the battle through these (the back button while dressing, home after).
+    top["children"][0]["components"].append({"type": "BackKeyButton"})
+    result_buttons["children"][1]["components"].append({"type": "BackKeyButton"})
     notice = node("TryItemNotice", R((0.5, 0), (0, 700), (860, 150)), [img("ui/panel/panel_main", sliced=True)],
                   [node("Text", R(size=(780, 120)), [label("Unlock the items you are trying on, or take them off, to battle",
                                                           36, INK, best=[22, 36])])], active=False)
@@ -281,7 +291,7 @@ def battle_scene():
         "popupCacheWinReward": "PopupChestSlot", "goHairColorPicker": "HairColorPicker", "effectManager": "Effects",
         "playerDecorePart": "Stage/PlayerHolder", "enemyDecorePart": "Stage/EnemyHolder",
         "enemyCharacter": "Stage/EnemyHolder/Doll",
-        "backButton": "TopBar/ButtonBack", "submitButton": "PreviewBar/ButtonSubmit", "homeButton": "ButtonHome",
+        "backButton": "TopBar/ButtonBack", "submitButton": "PreviewBar/ButtonSubmit", "homeButton": "ResultButtons/ButtonHome",
         "winnerPanel": "WinnerPanel", "commentPanel": "CommentPanel", "catalogue": "Catalogue",
         "previewBar": "PreviewBar", "txtEnemyCountdown": "CountdownPanel/Time", "txtPoint": "ScoreBoard/Point",
         "txtPointEnemy": "ScoreBoard/PointEnemy", "txtWinner": "WinnerPanel/Text",
@@ -300,9 +310,11 @@ def battle_scene():
         {"type": "DollSkinController", "isBattle": True, "characterImage": "Stage/PlayerHolder/Doll",
          "decoreController": "Catalogue"},
         controller,
+        {"type": "ScreenshotController", "popupCacheSuccess": "PopupChestSlot", "goBottomButtons": "ResultButtons",
+         "buttonShare": "ResultButtons/ButtonShare", "buttonDownload": "ResultButtons/ButtonDownload"},
     ], [
         node("Background", FILL, [img("ui/battle/stage", color="#ffffffff")]),
-        stage, countdown, board, comments, winner, cat, hair_picker(), preview_button, preview_bar, top, home,
+        stage, countdown, board, comments, winner, cat, hair_picker(), preview_button, preview_bar, top, result_buttons,
         notice, effects, dialog, unlock,
     ] + slots)
     write("Scenes/Battle", root)
@@ -399,12 +411,14 @@ def chest_room(tablet):
     chests = []
     for i in range(12):
         col, row = i % 3, i // 3
-        x, y = -290 + col * 290, 250 - row * 235
+        step = 205 if tablet else 215  # the key row below the last chests stays clear of them
+        x, y = -290 + col * 290, 250 - row * step
         chests.append(node("Chest_%d" % i, R((0.5, 0.5), (x, y), (230, 210)), None, [
             node("Button", FILL, [img("ui/chest/chest_closed", preserve=True),
                                   {"type": "Button", "onClick": [{"handler": "PopupChestRoom.OnRewardTapped", "args": i}]}]),
             node("Reveal", R(size=(220, 200)), [img("ui/chest/chest_open", preserve=True, ray=False)], [
-                node("Amount", R((0.5, 0), (0, 20), (200, 70)), [label("0", 52, "#b5841aff")]),
+                node("Pill", R((0.5, 0), (0, 0), (150, 72)), [img("ui/button/button_pink", sliced=True, ray=False)]),
+                node("Amount", R((0.5, 0), (0, 0), (150, 72)), [label("0", 48, WHITE)]),
             ], active=False),
         ]))
     keys = [node("Key_%d" % i, R((0.5, 0.5), (-110 + i * 110, 0), (96, 96)), [img("ui/icon/key", ray=False)])
@@ -418,7 +432,7 @@ def chest_room(tablet):
                 node("Icon", R(size=(110, 110)), [img("ui/icon/gift", ray=False, preserve=True)]),
             ]),
         ]),
-        node("Chests", R((0.5, 0.5), (0, -120), (900, 960)), None, chests),
+        node("Chests", R((0.5, 0.5), (0, -70 if tablet else -80), (900, 960)), None, chests),
         node("Keys", R((0.5, 0), (0, 90), (400, 110)), [img("ui/panel/panel_cell", sliced=True, ray=False)], keys),
     ]
     root = popup_shell("PopupChestRoom", (w, h), content, comps=[{
@@ -507,7 +521,7 @@ def first_game_play():
                  "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
                  "childForceExpandHeight": False}], pages),
         ]),
-        node("Hint", R((0.5, 0.5), (0, -500), (800, 70)), [label("Swipe to choose", 40, WHITE)]),
+        node("Hint", R((0.5, 0.5), (0, -500), (800, 70)), [label("Swipe to choose", 40, INK)]),
         button("ButtonOk", R((0.5, 0), (0, 200), (420, 150)), "ui/button/button_green", ["FirstGamePlay.OnOkTapped"],
                text="OK", tsize=60),
     ])
