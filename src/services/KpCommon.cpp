@@ -7,9 +7,11 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/layout/LayoutLoader.h"
 #include "platform_api/NetworkReachability.h"
 #include "platform_api/ServiceSettings.h"
 #include "services/KPCONST.h"
+#include "services/KpCanvas.h"
 
 namespace {
 KpCommon* g_instance = nullptr;
@@ -61,9 +63,15 @@ KpCommon& KpCommon::Instance(engine::Engine& engine) {
     if (g_instance) return *g_instance;
     auto holder = engine.createDetached("KpCommon");
     holder->addComponent<KpCommon>();
-    engine.adopt(std::move(holder));
+    engine::GameObject* root = engine.adopt(std::move(holder));
+    // The shared canvas: the loading cover and the no-video toast, both hidden.
+    auto canvas = engine::LayoutLoader(engine).load("Services/KpPluginCanvas", root);
+    for (auto& e : canvas.errors) engine::Log::error(e.text());
+    if (canvas.root) g_instance->ui_ = engine::Handle<KpCanvas>(canvas.root->getComponent<KpCanvas>());
     return *g_instance;
 }
+
+KpCanvas* KpCommon::UI(engine::Engine& engine) { return Instance(engine).ui_.get(); }
 
 void KpCommon::awake() {
     if (g_instance && g_instance != this) {

@@ -2,8 +2,9 @@
 // on its own "KpCommon" object. It carries the debug switches (KPCONST, from the
 // "CommonSettingsData" asset), the connectivity settings (KpConfig) and the connectivity
 // watch: every second it checks, and probes the internet through ConnectionManager every
-// IntervalCheckConnection seconds while the last probe worked, every 5 s while it failed. The
-// loading cover and the no-video toast are the ad core's (ads/AdCover.h).
+// IntervalCheckConnection seconds while the last probe worked, every 5 s while it failed. Its
+// canvas (layout Services/KpPluginCanvas, KpCanvas) holds the loading cover and the no-video
+// toast the ad core shows; the game reaches them as the engine service AdCover (KpCommonCover).
 #pragma once
 
 #include <memory>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Object.h"
 #include "services/ConnectionManager.h"
 
 namespace engine {
@@ -41,6 +43,8 @@ struct CommonSettings {
     std::vector<std::string> DomainsCheckInternet;  // empty: KpConfig's default
 };
 
+class KpCanvas;
+
 class KpCommon : public engine::Component {
     PD_COMPONENT_NOCLONE(KpCommon)
 
@@ -49,6 +53,8 @@ public:
     // The live one, created (persistent object "KpCommon") on first use.
     static KpCommon& Instance(engine::Engine& engine);
     static KpCommon* instance();
+    // The shared canvas, building the instance first if needed (nullptr when the layout is missing).
+    static KpCanvas* UI(engine::Engine& engine);
     static bool initialized();
     // Once per process: the settings asset, the switches, the connectivity settings.
     static void Initialize(engine::Engine& engine);
@@ -73,5 +79,6 @@ private:
     void HandleConnectionResult(ConnectionResult result);
 
     std::unique_ptr<ConnectionManager> connection_;
+    engine::Handle<KpCanvas> ui_;
     bool isDuplicate_ = false;
 };
