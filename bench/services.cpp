@@ -4,7 +4,8 @@
 //   BM_StartupToMenuWithRemote the whole game from scene 0 to the main menu's first frame with
 //                              no remote address (arg 0) and with a server that never answers
 //                              (arg 1): the fetch must hold neither the splash nor the first
-//                              frame, so both take the same frames and about the same time
+//                              frame, so both take the same frames and about the same time;
+//                              shutdownMs: quitting aborts a hanging request instead of waiting
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -117,8 +118,10 @@ void BM_StartupToMenuWithRemote(benchmark::State& state) {
         state.counters["firstFrameMs"] = firstFrameMs;
         state.counters["menuMs"] = menuMs;
         state.counters["fetchAnswered"] = rc && rc->appliedCount() > 1 ? 1 : 0;
-        g.reset();  // a hanging request is aborted here
+        const auto quitStart = Clock::now();
+        g.reset();  // a hanging request is aborted here, not waited for
         http.reset();
+        state.counters["shutdownMs"] = std::chrono::duration<double, std::milli>(Clock::now() - quitStart).count();
         state.ResumeTiming();
     }
 }

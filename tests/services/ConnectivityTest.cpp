@@ -1,7 +1,7 @@
 // The connectivity watch on the simulated clock: the probe tries each address in turn with a
 // time-out and never overlaps itself; the schedule probes every 30 s while working and every
 // 5 s after a failure; no network is reported at once; the settings asset's switches (a product
-// build silences the "==> " developer lines).
+// build silences the "==> " developer lines and turns the ad core's debug switches off).
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -14,6 +14,8 @@
 #include "engine/Time.h"
 #include "platform_api/HttpClient.h"
 #include "platform_api/NetworkReachability.h"
+#include "ads/AdSettings.h"
+#include "ads/Advertisements.h"
 #include "services/ConnectionManager.h"
 #include "services/KPCONST.h"
 #include "services/KpCommon.h"
@@ -172,4 +174,23 @@ TEST_F(Connectivity, TheWatchProbesEvery30SecondsWhileWorkingAnd5AfterAFailure) 
     seconds(1.1);
     EXPECT_EQ(k.connectionResult, ConnectionResult::NetworkCardDisabled);
     EXPECT_EQ(http->urls.size(), 4u);
+}
+
+TEST_F(Connectivity, AProductBuildTurnsTheAdCoresDebugSwitchesOff) {
+    AdSettings settings;  // no networks; the ad settings ask for both debug switches
+    settings.debugLog = settings.debugMode = true;
+    for (bool product : {false, true}) {
+        SCOPED_TRACE(product ? "product build" : "development build");
+        testing_support::TempDir dir;
+        std::ofstream(dir.path() / "CommonSettingsData.json") << (product ? R"({"EnableProductBuild":true})" : "{}");
+        engine::Engine e{std::make_shared<engine::SimulatedClock>(1.0 / 60)};
+        e.setPrefs(std::make_shared<engine::MemoryPrefStore>());
+        e.setResources(std::make_shared<engine::Resources>(std::vector<std::filesystem::path>{dir.path()}));
+        KpCommon::Initialize(e);
+        Advertisements& core = *Advertisements::Instance(e);
+        core.SetSettingsOverride(settings);
+        core.Initialize();
+        EXPECT_EQ(core.debug, !product);
+        EXPECT_EQ(core.debugMode, !product);
+    }
 }
