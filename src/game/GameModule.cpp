@@ -20,6 +20,7 @@
 #include "platform_api/UrlOpener.h"
 #include "rewards/RewardsModule.h"
 #include "services/ServicesModule.h"
+#include "ui/BackKey.h"
 #include "ui/GameScreens.h"
 #include "ui/LoadingOverlayView.h"
 #include "ui/adapt/TabletLayout.h"
@@ -69,6 +70,8 @@ void registerGame(engine::Engine& engine, const GameOptions& options) {
                     gm->onBannerPositionChanged = [&e] { UIContainer::UpdateAll(e); };
                 // Every effect and the music play through the one sound controller.
                 createSoundController(e);
+                // Escape / the phone's back key closes the top popup, then leaves the screen.
+                installBackKey(e);
                 // The ad policy and the consent flow (the ads wait for the consent status).
                 startAds(e);
             }

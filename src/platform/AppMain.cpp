@@ -222,7 +222,14 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
     else
         engine.setService<UrlOpener>(std::make_shared<DesktopUrlOpener>());
     // The ad network: the test network, with its settings from the data folder.
-    auto adNetwork = TestAdNetwork::install(engine, (config.dataDir / "test_ad_network.json").string());
+    const std::filesystem::path adSettings = config.dataDir / "test_ad_network.json";
+    auto adNetwork = TestAdNetwork::install(engine, adSettings.string());
+    // Headless runs are tests and tools: unless told otherwise only rewarded videos fill, so no
+    // interstitial, app-open ad or banner lands in a screenshot.
+    if (config.headless && !std::filesystem::exists(adSettings)) {
+        std::string ignored;
+        adNetwork->applySettings(nlohmann::json::parse(TestAdNetwork::kQuietSettings), ignored);
+    }
     DesktopConsentService::install(engine, (config.dataDir / "consent.json").string());
     if (!config.now.empty()) {
         engine::Engine* e = &engine;

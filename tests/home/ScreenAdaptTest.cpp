@@ -131,8 +131,8 @@ TEST_F(ScreenAdapt, TabletsGetTheirVariantByTheScreensShape) {
                           Case{2048, 1536, true}, Case{1920, 1080, false}}) {
         EXPECT_EQ(TabletLayout::IsTabletScreen(c.w, c.h), c.tablet) << c.w << "x" << c.h;
         engine::Screen::setSize(c.w, c.h);
-        EXPECT_EQ(TabletLayout::Choose(eng->resources(), "Popups/PopupStore"),
-                  c.tablet ? "Popups/tablet_PopupStore" : "Popups/PopupStore");
+        EXPECT_EQ(TabletLayout::Choose(eng->resources(), "Popups/PopupWardrobe"),
+                  c.tablet ? "Popups/tablet_PopupWardrobe" : "Popups/PopupWardrobe");
     }
     engine::Screen::setSize(1536, 2048);
     EXPECT_EQ(TabletLayout::Choose(eng->resources(), "Popups/PopupSetting"), "Popups/PopupSetting");  // no variant

@@ -14,7 +14,10 @@ namespace {
 
 class TutorialDriver : public ::testing::Test {
 protected:
-    TutorialDriver() : game(data.path(), {"--seed", "5"}, /*withTutorial=*/true) {}
+    TutorialDriver() : game(data.path(), {"--seed", "5"}, /*withTutorial=*/true) {
+        // The guided tutorial as it runs without the first-play dance game (tested in tests/battle).
+        game.send({{"cmd", "prefs-set"}, {"key", "new_gameplay"}, {"int", 0}});
+    }
 
     json ok(const json& request) {
         auto a = game.send(request);

@@ -6,7 +6,8 @@
 The popups repeat many rows and cells (seven calendar days, eleven quests, eight wheel
 segments, six deals, six online cells), so they are generated; edit this script, not the JSON.
 Every popup is a full-screen root with its component and an AnimationPopup, a dimmed backdrop
-("Dim") and a content panel ("Content"); the tablet_ variant of each is the same tree.
+("Dim") and a content panel ("Content"). None has a tablet_ variant: the same tree fits both
+shapes, and a tablet screen falls back to the phone file (TabletLayout).
 """
 import json
 import math
@@ -133,17 +134,14 @@ def popup(name, comp, w, h, children, title=None, anim=0, dim="#1e0a1ed0", heade
     return root
 
 
-def write(name, root, tablet=True):
+def write(name, root, tablet=False):
+    del tablet  # kept for the call sites; no reward popup needs a tablet tree of its own
     doc = {"version": 1, "root": root}
     path = os.path.join(OUT, name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")
-    if tablet:
-        with open(os.path.join(OUT, "tablet_" + name + ".json"), "w") as f:
-            json.dump(doc, f, indent=1)
-            f.write("\n")
 
 
 # --- coins -------------------------------------------------------------------------------

@@ -755,9 +755,13 @@ void TestAdNetwork::showFullScreen(const std::shared_ptr<FullScreenState>& ad, s
     text(node(engine_, "Text", badge, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Test Ad", 40, Color::rgba8(40, 30, 20));
     const std::string title = rewarded ? "Rewarded video" : ad->format == "app_open" ? "App open ad" : "Interstitial";
     text(node(engine_, "Title", root, {0, 0.5f}, {1, 0.5f}, {0, 600}, {-80, 90}), title, 56, Color::white());
-    text(node(engine_, "Unit", root, {0, 0.5f}, {1, 0.5f}, {0, -400}, {-80, 60}), "Unit " + ad->unitId, 30,
-         {1, 1, 1, 0.6f});
-    Label* count = text(node(engine_, "Countdown", root, {0, 0.5f}, {1, 0.5f}, {0, -500}, {-80, 80}), "", 48,
+    // What the ad advertises (an app of our own invention).
+    const size_t pick = size_t(ad->id % 4);
+    text(node(engine_, "Headline", root, {0, 0.5f}, {1, 0.5f}, {0, -390}, {-80, 60}), kHeadlines[pick], 40,
+         Color::white());
+    text(node(engine_, "Body", root, {0, 0.5f}, {1, 0.5f}, {0, -440}, {-80, 50}), kBodies[pick], 30,
+         {1, 1, 1, 0.65f});
+    Label* count = text(node(engine_, "Countdown", root, {0, 0.5f}, {1, 0.5f}, {0, -530}, {-80, 80}), "", 48,
                         Color::rgba8(255, 214, 230));
     GameObject* close = node(engine_, "ButtonClose", root, {1, 1}, {1, 1}, {-110, -110}, {130, 130});
     auto* closeImg = close->addComponent<Image>();
@@ -845,7 +849,7 @@ void TestAdNetwork::presentBanner(uint64_t id, bool top, bool visible) {
         GameObject* tag = node(engine_, "Badge", strip, {0, 0.5f}, {0, 0.5f}, {110, 0}, {170, 56});
         tag->addComponent<Image>()->setColor(Color::rgba8(255, 200, 60));
         text(node(engine_, "Text", tag, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Test Ad", 30, Color::rgba8(40, 30, 20));
-        text(node(engine_, "Line", strip, {0, 0}, {1, 1}, {80, 0}, {-260, 0}), "Banner: Tiny Town Builder", 38,
+        text(node(engine_, "Line", strip, {0, 0}, {1, 1}, {80, 0}, {-260, 0}), "Tiny Town Builder - build your own little town", 34,
              Color::rgba8(60, 50, 90));
     }
     root->setActive(visible);

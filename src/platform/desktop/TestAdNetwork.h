@@ -82,6 +82,11 @@ public:
         std::string result;  // "pending", "filled", or the error name
     };
 
+    // Only rewarded videos fill (headless runs without a settings file, scene tests).
+    static constexpr const char* kQuietSettings =
+        R"({"latency":0.5,"formats":{"interstitial":{"fill":0},"app_open":{"fill":0},"banner":{"fill":0},)"
+        R"("native":{"fill":0}}})";
+
     TestAdNetwork(engine::Engine& engine, Delivery delivery = Delivery::WorkerThread, uint32_t seed = 7);
     ~TestAdNetwork() override;
 

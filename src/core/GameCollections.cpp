@@ -1,15 +1,15 @@
-// GameManagerData: loading and saving the four saved collections (dolls, photos, backgrounds,
-// unlocked items). Every save stores the whole document at once, in the frame of the request.
+#include "core/GameCollections.h"
+
 #include <algorithm>
 #include <exception>
 
 #include "core/DataKeyname.h"
 #include "core/DollItemType.h"
-#include "core/GameManagerData.h"
 #include "core/Saturating.h"
 #include "core/UserData.h"
 #include "core/ports/DecoreScene.h"
 #include "core/ports/EventSinks.h"
+#include "engine/Component.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "services/FirebaseEventController.h"
@@ -24,40 +24,40 @@ void remember(std::vector<CollectionLoad>& loads, CollectionLoad r) {
 }
 }  // namespace
 
-void GameManagerData::LoadData() {
+void GameCollections::LoadData() {
     remember(lastLoads_, CollectionStore::load(UserData::store(), keyUserData, "", m_userData));
 }
 
-void GameManagerData::LoadImageDecoreData() {
+void GameCollections::LoadImageDecoreData() {
     remember(lastLoads_, CollectionStore::load(UserData::store(), keyUserDecoreImageData, "", m_userDecoreData));
     LoadUserItemData();
     LoadBackgroundDecoreData();
 }
 
-void GameManagerData::LoadUserItemData() {
+void GameCollections::LoadUserItemData() {
     remember(lastLoads_, CollectionStore::load(UserData::store(), keyUserItemData, "", m_userItemManager));
 }
 
-void GameManagerData::LoadBackgroundDecoreData() {
+void GameCollections::LoadBackgroundDecoreData() {
     remember(lastLoads_, CollectionStore::load(UserData::store(), keyUserBackgroundData, strBackgroundDecoreDefault,
                                                m_userBackgroundData));
 }
 
-void GameManagerData::SaveData() {
+void GameCollections::SaveData() {
     UserData::setHasNewImageData(true);
     CollectionStore::save(UserData::store(), keyUserData, m_userData);
 }
 
-void GameManagerData::SaveNewCharacter(const std::shared_ptr<DollDecoreData>& doll) {
+void GameCollections::SaveNewCharacter(const std::shared_ptr<DollDecoreData>& doll) {
     auto& list = m_userData.listCharacters;
     if (doll && std::find(list.begin(), list.end(), doll) == list.end()) {
         list.push_back(doll);
         const int n = Saturating::add(UserData::currentCharacterIdCount(), 1);
         if (n <= 5) {
             const std::string name = "campaign_doll_save_" + std::to_string(n);
-            if (auto* fb = engine().service<FirebaseEventController>()) fb->LogEvent(name);
-            if (auto* social = engine().service<ISocialEventSink>()) social->LogEvent(name);
-            if (auto* attribution = engine().service<IAttributionSink>()) {
+            if (auto* fb = owner_.engine().service<FirebaseEventController>()) fb->LogEvent(name);
+            if (auto* social = owner_.engine().service<ISocialEventSink>()) social->LogEvent(name);
+            if (auto* attribution = owner_.engine().service<IAttributionSink>()) {
                 try {
                     attribution->TrackEvent(name);
                 } catch (const std::exception& e) {
@@ -72,21 +72,21 @@ void GameManagerData::SaveNewCharacter(const std::shared_ptr<DollDecoreData>& do
     SaveData();
 }
 
-void GameManagerData::RemoveCharacter(const std::shared_ptr<DollDecoreData>& doll) {
+void GameCollections::RemoveCharacter(const std::shared_ptr<DollDecoreData>& doll) {
     auto& list = m_userData.listCharacters;
     auto it = std::find(list.begin(), list.end(), doll);
     if (it != list.end()) list.erase(it);
 }
 
-std::shared_ptr<DollDecoreData> GameManagerData::GetCharacterDataWithId(int id) const {
+std::shared_ptr<DollDecoreData> GameCollections::GetCharacterDataWithId(int id) const {
     for (auto& d : m_userData.listCharacters)
         if (d && d->characterId == id) return d;
     return nullptr;
 }
 
-void GameManagerData::SaveItemsData() { CollectionStore::save(UserData::store(), keyUserItemData, m_userItemManager); }
+void GameCollections::SaveItemsData() { CollectionStore::save(UserData::store(), keyUserItemData, m_userItemManager); }
 
-void GameManagerData::AddUnlockedItemData(int decoreId, int itemId) {
+void GameCollections::AddUnlockedItemData(int decoreId, int itemId) {
     if (decoreId < 0 || decoreId >= kDollItemTypeCount) {
         engine::Log::errorf("unlocked item ", itemId, " has no doll category ", decoreId, "; not listed");
         return;
@@ -97,7 +97,7 @@ void GameManagerData::AddUnlockedItemData(int decoreId, int itemId) {
     lists[static_cast<size_t>(decoreId)].listItemsInfo.emplace_back(decoreId, itemId);
 }
 
-void GameManagerData::SaveAllDecoreImageItems(bool saveBackgroundOnly) {
+void GameCollections::SaveAllDecoreImageItems(bool saveBackgroundOnly) {
     IDecoreScene* scene = IDecoreScene::current();
     auto target = saveBackgroundOnly ? m_selectedBackground : m_selectedPhoto;
     if (!target) {
@@ -123,12 +123,12 @@ void GameManagerData::SaveAllDecoreImageItems(bool saveBackgroundOnly) {
     }
 }
 
-void GameManagerData::SaveDataWithImageDecore() {
+void GameCollections::SaveDataWithImageDecore() {
     SaveAllDecoreImageItems(false);
     SaveImageDecoreData(true);
 }
 
-void GameManagerData::SaveImageDecoreData(bool isAddNew) {
+void GameCollections::SaveImageDecoreData(bool isAddNew) {
     IDecoreScene* scene = IDecoreScene::current();
     if (!m_selectedPhoto) {
         engine::Log::warning("photo save without a selected photo");
@@ -154,8 +154,12 @@ void GameManagerData::SaveImageDecoreData(bool isAddNew) {
     if (scene) scene->setHasChangeData(false);
 }
 
-void GameManagerData::SaveBackgroundDecoreData() {
+void GameCollections::SaveBackgroundDecoreData() {
     SaveAllDecoreImageItems(true);
     CollectionStore::save(UserData::store(), keyUserBackgroundData, m_userBackgroundData);
     UserData::setQuestCountPhoto(UserData::questCountPhoto() + 1);
+}
+
+void GameCollections::ChangeDataBackgroundColor(const engine::Color& c) {
+    if (m_selectedPhoto) m_selectedPhoto->bgColor = c;
 }
