@@ -151,10 +151,6 @@ void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreVi
             report(false, "");
             return;
         }
-        if (picture.empty()) {
-            report(false, "");
-            return;
-        }
         gallery->saveImage(picture, kProductName, GetFileName(), report);
     });
 }

@@ -16,6 +16,9 @@
 #include "engine/render/Label.h"
 #include "services/FirebaseEventController.h"
 #include "ads/IAdController.h"
+#include "rewards/WatchVideoPopup.h"
+#include "ui/CachePopup.h"
+#include "ui/MainPopupBridge.h"
 #include "ui/UiKit.h"
 
 void ButtonPhotoPreview::LoadDecoreFromData(std::shared_ptr<ImageDecoreData> decoreData) {
@@ -144,14 +147,33 @@ void ButtonPhotoPreview::OnClick() {
         return;
     }
     engine::Handle<ButtonPhotoPreview> self(this);
-    adController(engine()).ShowVideo(GetVideoEventName(), GetVideoRewardName(), [self] {
+    auto watch = [self] {
         auto* s = self.get();
         if (!s) return;
-        s->UnlockPhoto();
-        s->OnApply();
-        UserData::setQuestCountAds(UserData::questCountAds() + 1);
-        if (auto* fb = s->engine().service<FirebaseEventController>()) fb->LogEvent("image_create_background");
-    });
+        adController(s->engine()).ShowVideo(s->GetVideoEventName(), s->GetVideoRewardName(), [self] {
+            auto* t = self.get();
+            if (!t) return;
+            t->UnlockPhoto();
+            t->OnApply();
+            UserData::setQuestCountAds(UserData::questCountAds() + 1);
+            if (auto* fb = t->engine().service<FirebaseEventController>()) fb->LogEvent("image_create_background");
+        });
+    };
+    // The slot is offered first: the player may decline the video.
+    PopupAdVideo* offer = nullptr;
+    if (auto* hub = MainPopupBridge::instance()) {
+        hub->ShowPopup(kAdOfferPopup);
+        if (CachePopup* slot = hub->Slot(kAdOfferPopup)) offer = slot->GetOriginComponent<PopupAdVideo>();
+    }
+    if (!offer) {
+        watch();  // no offer popup (tests without the hub): straight to the video
+        return;
+    }
+    engine::Handle<PopupAdVideo> offerH(offer);
+    offer->actionYesTapped = [offerH, watch] {
+        if (auto* o = offerH.get()) o->OnHide();
+        watch();
+    };
 }
 
 // --- backgrounds --------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "core/GameManagerData.h"
 #include "core/ScreenType.h"
 #include "core/UserData.h"
+#include "core/ports/PopupHub.h"
 #include "decoration/ButtonPhotoPreview.h"
 #include "decoration/PhotoSlots.h"
 #include "engine/Engine.h"
@@ -34,6 +35,7 @@ std::vector<std::shared_ptr<ImageDecoreData>> BackgroundDecorePopup::GetListData
 void DecorePopup::ExecuteCreatePhoto() {
     UserData::setSelectedPhoto(-1);
     if (auto* gm = GameManagerData::instance()) gm->ShowLoadingPopup(1, [gm] { gm->engine().loadScene(ScreenType::decore); });
+    if (auto* hub = engine().service<IPopupHub>()) hub->HidePopup("PopupGallery");
 }
 
 void DecorePopup::onEnable() {

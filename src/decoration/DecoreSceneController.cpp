@@ -576,22 +576,14 @@ void DecoreSceneController::OpenPhotoPreview(ButtonPhotoPreview& slot) {
 
 void DecoreSceneController::RemovePhoto(const std::shared_ptr<ImageDecoreData>& photo) {
     if (!gameManager_ || !photo) return;
-    auto& list = gameManager_->userDecoreData().listImageDatas;
-    if (photo->imageId >= PhotoSlots::MAX_PHOTO_COUNT) {
-        list.erase(std::remove(list.begin(), list.end(), photo), list.end());
-    } else {
-        photo->listImageDecoreItems.clear();
-        photo->idBackground = 0;
-        photo->bgColor = engine::Color::white();
-    }
-    if (photo == gameManager_->selectedPhoto() && !gameManager_->isBackgroundEdit) {
+    const bool onCanvas = photo == gameManager_->selectedPhoto() && !gameManager_->isBackgroundEdit;
+    PhotoSlots::RemovePhoto(gameManager_->userDecoreData(), photo);
+    if (onCanvas) {
         clearPlaced(nullptr);
         selectedBackgroundId_ = 0;
         ApplyBackground(0, engine::Color::white());
         hasChangeData = false;
     }
-    CollectionStore::save(UserData::store(), DataKeyname::keyUserDecoreImageData, gameManager_->userDecoreData());
-    UserData::setHasNewImageData(true);
 }
 
 PD_REGISTER_COMPONENT(DecoreSceneController) {

@@ -52,7 +52,7 @@ void ScreenshotFlashPopup::play() {
 }
 
 void ScreenshotFlashPopup::OnAnimationCompleted() {
-    if (auto* anim = getComponent<AnimationPopup>())
+    if (auto* anim = gameObject()->getComponent<AnimationPopup>())
         anim->OnHide();
     else
         gameObject()->setActive(false);
