@@ -9,6 +9,7 @@
 #include "core/DollUtilities.h"
 #include "core/GameManagerData.h"
 #include "core/ScreenType.h"
+#include "core/TutorialProgress.h"
 #include "core/UserData.h"
 #include "core/ports/SoundHub.h"
 #include "core/ports/PopupHub.h"
@@ -45,6 +46,7 @@ DecoreSceneController*& live() {
 void logEvent(engine::Engine& e, const std::string& name) {
     if (auto* fb = e.service<FirebaseEventController>()) fb->LogEvent(name);
 }
+constexpr float kShareOfferDelay = 0.9f;  // the flash's length
 void show(engine::GameObject* o) {
     if (o) o->setActive(true);
 }
@@ -502,7 +504,10 @@ void DecoreSceneController::StartScreenshot() {
     });
 }
 
-void DecoreSceneController::SavePhotoPreview() { StartSavingPhoto(); }
+void DecoreSceneController::SavePhotoPreview() {
+    if (auto* tutorial = TutorialProgress::Live(engine())) tutorial->DestroyAllStepTutorial();
+    StartSavingPhoto();
+}
 
 void DecoreSceneController::StartSavingPhoto() {
     setControlsShown(false);
@@ -510,7 +515,10 @@ void DecoreSceneController::StartSavingPhoto() {
     actionScreenshotCompleted = [self] {
         if (auto* s = self.get()) {
             s->setControlsShown(true);
-            show(s->objPopupShare.get());
+            // The offer follows the flash of the saved picture rather than covering it.
+            s->invoke("ShowPopupShare", kShareOfferDelay, [self] {
+                if (auto* t = self.get()) show(t->objPopupShare.get());
+            });
         }
     };
     OnSaveScreenshotTapped();
@@ -616,6 +624,7 @@ PD_REGISTER_COMPONENT(DecoreSceneController) {
         .handler("OnClearAll", &DecoreSceneController::OnClearAll)
         .handler("OnCreateNewPhoto", &DecoreSceneController::OnCreateNewPhoto)
         .handler("OnSaveScreenshotTapped", &DecoreSceneController::OnSaveScreenshotTapped)
+        .handler("SavePhotoPreview", &DecoreSceneController::SavePhotoPreview)
         .handler("OnShareScreenshotTapped", &DecoreSceneController::OnShareScreenshotTapped)
         .handler("SaveBackgroundDecore", &DecoreSceneController::SaveBackgroundDecore)
         .handler("CancelBackgroundDecore", &DecoreSceneController::CancelBackgroundDecore)
