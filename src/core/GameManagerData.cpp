@@ -158,7 +158,11 @@ void GameManagerData::LoadingGame() {
 
 void GameManagerData::SetBannerPosition() {
     auto* remote = engine().service<IRemoteConfig>();
-    isBannerBottom = remote ? remote->isBannerBottom() : false;
+    SetBannerStrip(remote ? remote->isBannerBottom() : false);
+}
+
+void GameManagerData::SetBannerStrip(bool bottom) {
+    isBannerBottom = bottom;
     if (auto* b = objBannerBottom.get()) b->setActive(isBannerBottom);
     if (auto* t = objBannerTop.get()) t->setActive(!isBannerBottom);
     if (onBannerPositionChanged) onBannerPositionChanged();

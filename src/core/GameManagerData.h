@@ -77,6 +77,9 @@ public:
     bool isSmallScreen() const { return isSmallScreen_; }
     engine::GameObject* GetCurrentBannerBackground() const;
     void SetBannerPosition();
+    // Where the banner strip is now (a screen that moves the banner says so): shows the matching
+    // strip background and lets the screens make room (onBannerPositionChanged).
+    void SetBannerStrip(bool bottom);
     void SetRandomEnemyName(const std::vector<std::string>& names);
 
     void awake() override;

@@ -64,6 +64,7 @@ void QuestCell::OnCollectTapped() {
         fb->LogEvent("quest_claim", "quest_name", dailyTaskTypeName(taskType));
         fb->LogEvent("quest_complete", "quest_name", dailyTaskTypeName(taskType));
     }
+    if (p && p->tutorialRunning) p->OnTutorialClaimed();
 }
 
 void QuestCell::OnSkipTapped() {

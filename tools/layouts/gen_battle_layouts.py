@@ -521,7 +521,7 @@ def first_game_play():
                  "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
                  "childForceExpandHeight": False}], pages),
         ]),
-        node("Hint", R((0.5, 0.5), (0, -500), (800, 70)), [label("Swipe to choose", 40, WHITE)]),
+        node("Hint", R((0.5, 0.5), (0, -500), (800, 70)), [label("Swipe to choose", 40, INK)]),
         button("ButtonOk", R((0.5, 0), (0, 200), (420, 150)), "ui/button/button_green", ["FirstGamePlay.OnOkTapped"],
                text="OK", tsize=60),
     ])

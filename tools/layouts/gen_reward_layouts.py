@@ -80,7 +80,8 @@ def text_node(name, text, x, y, w, h, size=44, color=INK, anchor=(0.5, 0.5), ali
     return node(name, at(x, y, w, h, anchor), [label(text, size, color, align, **kw)])
 
 
-def pill(name, x, y, w, h, colour, caption, handler, icon=None, size=46, anchor=(0.5, 0.5), args=None):
+def pill(name, x, y, w, h, colour, caption, handler, icon=None, size=46, anchor=(0.5, 0.5), args=None, back=False):
+    """A pill button; back: the phone's back key presses it (BackKeyButton)."""
     kids = []
     if icon:
         kids.append(node("Icon", at(-w / 2 + 60, 0, 72, 72), [img(icon, aspect=True)]))
@@ -88,8 +89,10 @@ def pill(name, x, y, w, h, colour, caption, handler, icon=None, size=46, anchor=
     else:
         kids.append(node("Text", FILL, [label(caption, size, WHITE)]))
     h_ = {"handler": handler, "args": args} if args is not None else handler
-    return node(name, at(x, y, w, h, anchor), [img("ui/button/button_" + colour, sliced=True, raycast=True),
-                                               button(h_)], kids)
+    comps = [img("ui/button/button_" + colour, sliced=True, raycast=True), button(h_)]
+    if back:
+        comps.append({"type": "BackKeyButton"})
+    return node(name, at(x, y, w, h, anchor), comps, kids)
 
 
 def close_button(handler, x, y):
@@ -113,6 +116,21 @@ def coin_counter_file(name, x, y, anchor=(0.5, 0.5)):
                  node("Add", at(140, 0, 80, 80), [img("ui/button/button_green", sliced=True, raycast=True),
                                                    button("CoinImage.AddCoinTapped")],
                       [node("Icon", at(0, 0, 50, 50), [img("ui/icon/plus", aspect=True)])])])
+
+
+def tutorial_guide(name, button_handler="RewardTutorialGuide.OnButtonTapped"):
+    """A popup's own tutorial hint (RewardTutorialGuide): a pointer that follows a control and a
+    bubble with the words and a button; hidden until the tutorial step shows it. Last child of
+    the content, so it draws over the rows; only the bubble takes taps."""
+    p = "Content/" + name
+    return node(name, FILL, [{"type": "RewardTutorialGuide", "pointer": p + "/Pointer", "bubble": p + "/Bubble",
+                              "button": p + "/Bubble/Button", "message": p + "/Bubble/Text",
+                              "buttonText": p + "/Bubble/Button/Text"}], [
+        node("Pointer", at(0, 0, 110, 110), [img("ui/tutorial/pointer")]),
+        node("Bubble", at(0, 0, 760, 250), [img("ui/panel/panel_main", sliced=True, raycast=True)], [
+            node("Text", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, -16],
+                          "size": [-60, 120]}, [dict(label("", 38, INK, best=[24, 38]), wrap=True)]),
+            pill("Button", 0, -62, 300, 96, "green", "OK", button_handler, size=40)])], active=False)
 
 
 def popup(name, comp, w, h, children, title=None, anim=0, dim="#1e0a1ed0", header_colour=None, close=None):
@@ -155,7 +173,7 @@ def coin_reward():
         node("Amount", at(0, -170, 520, 120), [img("ui/panel/bar_back", sliced=True)],
              [node("Coin", at(-200, 0, 100, 100), [img("ui/icon/coin", aspect=True)]),
               node("Value", at(40, 0, 380, 100), [label("0", 72, INK, best=[30, 72])])]),
-        pill("ButtonOk", 0, -330, 420, 130, "green", "Collect", "CoinRewardPopup.OnCloseTapped", size=54),
+        pill("ButtonOk", 0, -330, 420, 130, "green", "Collect", "CoinRewardPopup.OnCloseTapped", size=54, back=True),
     ]
     root = node("PopupCoinReward", FILL, [
         {"type": "CoinRewardPopup", "txtCoinValue": "Content/Amount/Value", "objBurst": "Content/Burst"},
@@ -174,7 +192,7 @@ def receive_item():
         node("Item", at(0, 120, 360, 360), [img("ui/icon/gift", aspect=True)]),
         text_node("Title", "New item!", 0, 440, 700, 90, 64, WHITE),
         pill("ButtonTry", -190, -330, 340, 130, "purple", "Try on", "ReceiveItemPopup.OnTryTapped", size=50),
-        pill("ButtonOk", 190, -330, 340, 130, "green", "OK", "ReceiveItemPopup.OnCloseTapped", size=54),
+        pill("ButtonOk", 190, -330, 340, 130, "green", "OK", "ReceiveItemPopup.OnCloseTapped", size=54, back=True),
     ]
     root = node("PopupReceiveItem", FILL, [
         {"type": "ReceiveItemPopup", "objItem": "Content/Item"},
@@ -204,14 +222,14 @@ def watch_video():
     kids = [
         node("Icon", at(0, 80, 220, 220), [img("ui/icon/video_ad", aspect=True)]),
         text_node("Message", "Watch a short video to get this reward?", 0, -90, 700, 130, 42, INK),
-        pill("ButtonNo", -180, -240, 300, 120, "grey", "Later", "WatchVideoPopup.OnCloseTapped"),
+        pill("ButtonNo", -180, -240, 300, 120, "grey", "Later", "WatchVideoPopup.OnCloseTapped", back=True),
         pill("ButtonYes", 180, -240, 300, 120, "green", "Watch", "WatchVideoPopup.OnYesTapped"),
     ]
     write("PopupWatchVideo", popup("PopupWatchVideo", {"type": "WatchVideoPopup"}, 820, 760, kids, title="Free reward"))
     kids = [
         node("Icon", at(0, 80, 220, 220), [img("ui/icon/video_ad", aspect=True)]),
         text_node("Message", "Watch a short video to unlock it?", 0, -90, 700, 130, 42, INK),
-        pill("ButtonNo", -180, -240, 300, 120, "grey", "Later", "PopupAdVideo.OnHide"),
+        pill("ButtonNo", -180, -240, 300, 120, "grey", "Later", "PopupAdVideo.OnHide", back=True),
         pill("ButtonYes", 180, -240, 300, 120, "green", "Watch", "PopupAdVideo.OnYesTapped"),
     ]
     write("PopupAdVideo", popup("PopupAdVideo", {"type": "PopupAdVideo"}, 820, 760, kids, title="Unlock"))
@@ -363,10 +381,12 @@ def quest():
                                "size": [0, 1520]},
                       [{"type": "VerticalLayoutGroup", "spacing": 10, "padding": [10, 10, 6, 6],
                         "childAlignment": "UpperCenter"}], rows)])]),
+        tutorial_guide("TutorialGuide"),
     ]
     comp = {"type": "DailyQuestPopup", "taskCells": refs, "txtQuestCount": "Content/Progress/Count",
             "txtRefreshTime": "Content/Refresh", "imgProcessValue": "Content/Progress/Fill",
-            "objButtonReward": "Content/ButtonGift", "objGiftGlow": "Content/GiftGlow"}
+            "objButtonReward": "Content/ButtonGift", "objGiftGlow": "Content/GiftGlow",
+            "goTutorialQuestClaim": "Content/TutorialGuide", "scrollRect": "Content/List"}
     write("PopupQuest", popup("PopupQuest", comp, 980, 1560, kids, title="Daily quests",
                               close="DailyQuestPopup.OnBackTapped"))
 
@@ -405,8 +425,10 @@ def store():
             text_node("Text", "Free coins", -90, 0, 300, 70, 44, INK),
             pill("ButtonMore", 250, 0, 280, 100, "green", "Get", "StorePopup.ShowPopupMoreCoin",
                  icon="ui/icon/video_ad", size=42)]),
+        tutorial_guide("TutorialGuide"),
     ]
-    comp = {"type": "StorePopup", "txtCoin": "Content/Coins", "dailyDealShop": "Content/Deals"}
+    comp = {"type": "StorePopup", "txtCoin": "Content/Coins", "dailyDealShop": "Content/Deals",
+            "goTutorialDaily": "Content/TutorialGuide"}
     write("PopupStore", popup("PopupStore", comp, 980, 1560, kids, title="Store", close="StorePopup.OnCloseTapped"))
 
 
