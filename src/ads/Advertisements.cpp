@@ -411,7 +411,7 @@ void Advertisements::ShowInterstitial(const std::string& placement, std::functio
 void Advertisements::ShowInterstitialWithAdvertiser(const std::string& placement,
                                                     std::function<void(std::string)> closed) {
     auto done = once(std::move(closed));
-    if (debugMode || !CanShowInterstitial()) {
+    if (debugMode || fullScreenShowing_ || !CanShowInterstitial()) {
         done(kUnknown);
         return;
     }
@@ -429,7 +429,7 @@ void Advertisements::ShowInterstitialWithAdvertiser(const std::string& placement
 
 void Advertisements::ShowInterstitial(SupportedAdvertisers advertiser, const std::string& placement,
                                       std::function<void()> closed) {
-    if (debugMode || !CanShowInterstitial()) {
+    if (debugMode || fullScreenShowing_ || !CanShowInterstitial()) {
         if (closed) closed();
         return;
     }
@@ -494,6 +494,10 @@ void Advertisements::ShowRewardedVideoWithAdvertiser(const std::string& placemen
         done(true, kUnknown);
         return;
     }
+    if (fullScreenShowing_) {
+        done(false, kUnknown);
+        return;
+    }
     Advertiser* adv = rewardedAdvertisers.empty() ? nullptr : select(SupportedAdTypes::Rewarded);
     if (!adv) {
         done(false, kUnknown);
@@ -512,7 +516,7 @@ void Advertisements::ShowRewardedVideo(SupportedAdvertisers advertiser, const st
         if (complete) complete(true);
         return;
     }
-    Advertiser* adv = findIn(rewardedAdvertisers, advertiser);
+    Advertiser* adv = fullScreenShowing_ ? nullptr : findIn(rewardedAdvertisers, advertiser);
     if (adv && adv->advertiserScript->IsRewardVideoAvailable()) {
         log(std::string("Rewarded Video from ") + toString(advertiser) + " is available");
         auto done = once(std::move(complete));

@@ -6,6 +6,7 @@
 #include "battle/BattleFixture.h"
 #include "battle/ChestRewards.h"
 #include "core/UserData.h"
+#include "engine/render/Image.h"
 
 namespace {
 class ChestPopupTest : public BattleFixture {
@@ -116,4 +117,21 @@ TEST_F(ChestPopupTest, EachKeyOpensOneChestOnceAndTheLastClosesTheRoom) {
     EXPECT_TRUE(battle->homeButton->activeSelf());
     EXPECT_FALSE(room->gameObject()->activeInHierarchy());
     EXPECT_EQ(analytics->count("battle_chest_room"), 1u);
+}
+
+TEST_F(ChestPopupTest, TheWonChestShowsAfterItsDelayShakesAndOpensWithTheRewardSound) {
+    auto* chest = openReward(true);
+    ASSERT_NE(chest, nullptr);
+    ASSERT_TRUE(chest->chestImage);
+    audio->clearPlayed();
+    eng->runSeconds(1.4);
+    EXPECT_FALSE(on(chest->chestPreview)) << "1.5 s after a win";
+    eng->runSeconds(0.2);
+    EXPECT_TRUE(on(chest->chestPreview));
+    EXPECT_EQ(chest->chestImage->sprite(), "ui/chest/chest_closed");
+    EXPECT_EQ(played(), std::vector<int>{16});
+    eng->runSeconds(1.0);
+    EXPECT_TRUE(chest->chestOpened());
+    EXPECT_EQ(chest->chestImage->sprite(), "ui/chest/chest_open");
+    EXPECT_EQ(played(), (std::vector<int>{16, 17})) << "the reward sound a second after the chest's";
 }

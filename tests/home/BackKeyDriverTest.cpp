@@ -83,6 +83,12 @@ TEST(BackKeyDriver, LeavesEachScreenAsItsBackButtonWouldAndNeverAnswersAQuestion
     back(game, 5);
     EXPECT_EQ(scene(game), 3);
 
+    // Battle: its back button goes home.
+    tap(game, "HomeController.OnBattleTapped", 8);
+    ASSERT_EQ(scene(game), 4);
+    back(game, 5);
+    EXPECT_EQ(scene(game), 3);
+
     // Doll maker: its back button asks whether to save; the back key puts the question away
     // (its "No" would leave without saving) and the player stays with the doll.
     tap(game, "HomeController.OnCharacterTapped", 5);

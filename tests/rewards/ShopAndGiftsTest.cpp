@@ -192,6 +192,18 @@ TEST_F(ShopAndGifts, OnlineCellsCompleteWithPlayTimeAndPayOncePerDay) {
     EXPECT_LT(gm->GetPlayTime(), 5) << "today's play time starts again";
 }
 
+TEST_F(ShopAndGifts, TheOnlineMarkerShowsWhenPlayTimeCompletesACellWhileAnotherTabIsOpen) {
+    auto* gift = open<FreeGiftPopup>("PopupFreeGift");
+    ASSERT_NE(gift, nullptr);
+    gift->OnTabSelected(2);  // the treasure: the online cells do not tick
+    ASSERT_NE(gift->objNotiOnline.get(), nullptr);
+    const int played = gm->GetPlayTime();
+    ASSERT_LT(played, 300);
+    EXPECT_FALSE(gift->objNotiOnline->activeSelf());
+    eng->runSeconds(300 - played + 1.5);
+    EXPECT_TRUE(gift->objNotiOnline->activeSelf()) << "the 5-minute cell can be taken";
+}
+
 TEST_F(ShopAndGifts, CommunityMilestonesPayOnceEach) {
     auto values = std::make_shared<CommunityRemoteValues>();
     values->currentPageLikeTotal = 20000;

@@ -261,6 +261,8 @@ def battle_scene():
                ["BattleController.OnCancelPreviewTapped", {"handler": "AnimationPopup.OnHide", "target": "PopupPreviewDialog"}],
                text="OK"),
     ], at="PopupPreviewDialog/")
+    # The back key closes the notice as its OK does.
+    dialog["children"][1]["children"][-1]["components"].append({"type": "BackKeyButton"})
     unlock = popup_shell("PopupUnlockItem", (860, 700), [
         header("Unlock this item"),
         node("Message", R((0, 0.5), (0, 70), (-120, 160), amax=(1, 0.5)),
@@ -388,7 +390,7 @@ def chest_popup(tablet):
         "flyInitTicket": "Content/FlyInitTicket", "flyDiamondTemplate": "FlyDiamond", "flyTicketTemplate": "FlyTicket",
         "buttonGetX2": "Content/ButtonGetX2", "buttonClose": "Content/ButtonClose",
         "buttonGetDiamond": "Content/ButtonGetDiamond", "buttonGetTicket": "Content/ButtonGetTicket",
-        "chestPreview": "Content/ChestPreview", "winPicture": "Content/WinPicture", "losePicture": "Content/LosePicture",
+        "chestPreview": "Content/ChestPreview", "chestImage": "Content/ChestPreview/Chest", "winPicture": "Content/WinPicture", "losePicture": "Content/LosePicture",
     }], active=True)
     root["name"] = "PopupChest"
     root["children"] += [

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the guided tutorial's hint views (assets/layouts/Tutorial/*.json), the hub's skip
-button and the skip confirmation (Popups/PopupSkipTutorial, tablet_ too).
+button and the skip confirmation (Popups/PopupSkipTutorial).
 
     python3 tools/layouts/gen_tutorial.py
 
@@ -69,11 +69,15 @@ write(OUT+"Tutorial/ButtonSkipTutorial.json", {"version":1,"root":
       node("Button", {"anchorMin":[0.5,1],"anchorMax":[0.5,1],"pivot":[0.5,1],"pos":[0,-70],"size":[200,84]},
          [img("ui/button/button_grey", sliced=True), button([{"handler":"MainPopupBridge.DisplayPopupSkipTutorial","args":True}])],
          [textnode("Text", "Skip", 40, color=WHITE)])], active=False)})
-for prefix in ("", "tablet_"):
+def back_key(n):
+    """The phone's back key presses this button (keep going: the question only closes)."""
+    n["components"].append({"type":"BackKeyButton"})
+    return n
+for prefix in ("",):  # a tablet shows the phone popup as it is
     skip=popup("PopupSkipTutorial", {"type":"PopupSkipTutorial"}, (860,620), "Skip tutorial?", [
         textnode("Message", "You can find every feature on your own. Skip the guided tour?", 40,
                  {"anchorMin":[0,0.5],"anchorMax":[1,0.5],"pos":[0,40],"size":[-120,200]}, wrap=True),
-        pill("ButtonNo", {"anchorMin":[0.5,0],"anchorMax":[0.5,0],"pos":[-190,110],"size":[340,120]}, "ui/button/button_grey", "Keep going", ["PopupSkipTutorial.OnNoTapped"]),
+        back_key(pill("ButtonNo", {"anchorMin":[0.5,0],"anchorMax":[0.5,0],"pos":[-190,110],"size":[340,120]}, "ui/button/button_grey", "Keep going", ["PopupSkipTutorial.OnNoTapped"])),
         pill("ButtonYes", {"anchorMin":[0.5,0],"anchorMax":[0.5,0],"pos":[190,110],"size":[340,120]}, "ui/button/button_pink", "Skip", ["PopupSkipTutorial.OnYesTapped"]),
     ])
     write(OUT+"Popups/%sPopupSkipTutorial.json"%prefix, skip)

@@ -129,6 +129,8 @@ public:
     void showFullScreen(const std::shared_ptr<FullScreenState>& ad, std::function<void()> rewardEarned);
     void presentBanner(uint64_t id, bool top, bool visible);
     void removeBanner(uint64_t id);
+    // A shown banner reserves its strip of the screen (Screen::setReservedStrips) until removed.
+    void releaseStrip(uint64_t id);
     ads::AdValue nextPaidValue();
     std::optional<int> decide(const std::string& format, const std::string& unitId, const ads::AdRequest& r,
                               size_t& logIndex, double& latency);
@@ -169,6 +171,8 @@ private:
 
     std::map<uint64_t, std::shared_ptr<FullScreenState>> showing_;
     std::map<uint64_t, engine::Handle<engine::GameObject>> banners_;
+    uint64_t stripOwner_ = 0;  // the banner whose strip is reserved, 0 for none
+    static constexpr float kBannerHeight = 150;  // canvas units of the full-screen reference
     float savedTimeScale_ = 1;
 };
 
