@@ -12,6 +12,7 @@
 #include "engine/PrefStore.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
+#include "services/KPCONST.h"
 
 using namespace engine;
 
@@ -176,8 +177,9 @@ void Advertisements::importSettings(const AdSettings& s) {
     rewardedMediation = s.rewardedMediation;
     appOpenMediation = s.appOpenMediation;
     nativeMediation = s.nativeMediation;
-    debug = s.debugLog;
-    debugMode = s.debugMode;
+    // A product build (KpCommon's switches, set before the ad core starts) turns both off.
+    debug = s.debugLog && !KPCONST::DisableAllDebugLog;
+    debugMode = s.debugMode && !KPCONST::DisableAllDebugMode;
 }
 
 void Advertisements::createAdapters(const AdSettings& settings) {

@@ -3,6 +3,7 @@
 #include "core/GameManagerData.h"
 #include "core/ScreenType.h"
 #include "core/UserData.h"
+#include "core/ports/ViewBridge.h"
 #include "decoration/DecoreCatalogue.h"
 #include "decoration/DecoreItemFactory.h"
 #include "decoration/DecoreObject.h"
@@ -16,9 +17,6 @@
 #include "engine/render/Label.h"
 #include "services/FirebaseEventController.h"
 #include "ads/IAdController.h"
-#include "rewards/WatchVideoPopup.h"
-#include "ui/CachePopup.h"
-#include "ui/MainPopupBridge.h"
 #include "ui/UiKit.h"
 
 void ButtonPhotoPreview::LoadDecoreFromData(std::shared_ptr<ImageDecoreData> decoreData) {
@@ -148,33 +146,21 @@ void ButtonPhotoPreview::OnClick() {
         return;
     }
     engine::Handle<ButtonPhotoPreview> self(this);
-    auto watch = [self] {
+    auto showVideo = [self] {
         auto* s = self.get();
         if (!s) return;
         adController(s->engine()).ShowVideo(s->GetVideoEventName(), s->GetVideoRewardName(), [self] {
-            auto* t = self.get();
-            if (!t) return;
-            t->UnlockPhoto();
-            t->OnApply();
+            auto* s = self.get();
+            if (!s) return;
+            s->UnlockPhoto();
+            s->OnApply();
             UserData::setQuestCountAds(UserData::questCountAds() + 1);
-            if (auto* fb = t->engine().service<FirebaseEventController>()) fb->LogEvent("image_create_background");
+            if (auto* fb = s->engine().service<FirebaseEventController>()) fb->LogEvent("image_create_background");
         });
     };
-    // The slot is offered first: the player may decline the video.
-    PopupAdVideo* offer = nullptr;
-    if (auto* hub = MainPopupBridge::instance()) {
-        hub->ShowPopup(kAdOfferPopup);
-        if (CachePopup* slot = hub->Slot(kAdOfferPopup)) offer = slot->GetOriginComponent<PopupAdVideo>();
-    }
-    if (!offer) {
-        watch();  // no offer popup (tests without the hub): straight to the video
-        return;
-    }
-    engine::Handle<PopupAdVideo> offerH(offer);
-    offer->actionYesTapped = [offerH, watch] {
-        if (auto* o = offerH.get()) o->OnHide();
-        watch();
-    };
+    // The ad-video popup asks first; without it the video shows at once.
+    const auto& ask = ViewBridge::instance().askBeforeVideo;
+    if (!ask || !ask(showVideo)) showVideo();
 }
 
 // --- backgrounds --------------------------------------------------------------------------------

@@ -22,8 +22,6 @@ class ButtonPhotoPreview : public engine::Component {
     PD_COMPONENT_NOCLONE(ButtonPhotoPreview)
 public:
     static constexpr float BG_SCALE = 3.0f;
-    // The hub's popup that offers the video of a locked slot (watch or decline).
-    static constexpr const char* kAdOfferPopup = "PopupAdVideo";
 
     engine::Handle<engine::Label> txtName, txtmName;
     engine::Handle<engine::GameObject> objLockIcon, objSelectedIcon;
@@ -39,7 +37,7 @@ public:
     void LoadDecoreFromData(std::shared_ptr<ImageDecoreData> decoreData);
     void SpawnItem(const ImageDecoreItemData& item);
     void SpawnCharacter(const ImageDecoreItemData& item);
-    // Open slot: opens it. Locked slot: offers the video that opens it (kAdOfferPopup).
+    // Open slot: opens it. Locked slot: offers the video that opens it (watch or decline).
     void OnClick();
     bool IsPhotoLocked() const;
     void UnlockPhoto();
