@@ -136,13 +136,19 @@ void ButtonPhotoPreview::UpdateTextName() {
 }
 
 void ButtonPhotoPreview::UpdateSelectedState() {
-    if (auto* s = objSelectedIcon.get()) s->setActive(IsSelected());
+    if (auto* s = objSelectedIcon.get()) s->setActive(!isLocked && IsSelected());
 }
 
 void ButtonPhotoPreview::OnClick() {
     if (!data || IsSelected()) return;
     if (!IsPhotoLocked()) {
-        OnSelectedDecore();
+        // Opening another photo drops unsaved changes on the canvas: ask first.
+        engine::Handle<ButtonPhotoPreview> open(this);
+        auto go = [open] {
+            if (auto* s = open.get()) s->OnSelectedDecore();
+        };
+        if (auto* scene = DecoreSceneController::instance(); scene && !dynamic_cast<ButtonBackgroundPreview*>(this)) scene->AskToSaveThen(go);
+        else go();
         return;
     }
     engine::Handle<ButtonPhotoPreview> self(this);

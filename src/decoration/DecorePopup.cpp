@@ -5,6 +5,7 @@
 #include "core/UserData.h"
 #include "core/ports/PopupHub.h"
 #include "decoration/ButtonPhotoPreview.h"
+#include "decoration/DecoreSceneController.h"
 #include "decoration/PhotoSlots.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -36,6 +37,15 @@ void DecorePopup::ExecuteCreatePhoto() {
     UserData::setSelectedPhoto(-1);
     if (auto* gm = GameManagerData::instance()) gm->ShowLoadingPopup(1, [gm] { gm->engine().loadScene(ScreenType::decore); });
     if (auto* hub = engine().service<IPopupHub>()) hub->HidePopup("PopupGallery");
+}
+
+void DecorePopup::OnCreateTapped() {
+    engine::Handle<DecorePopup> self(this);
+    auto go = [self] {
+        if (auto* p = self.get()) p->ExecuteCreatePhoto();
+    };
+    if (auto* scene = DecoreSceneController::instance()) scene->AskToSaveThen(go);
+    else go();
 }
 
 void DecorePopup::onEnable() {
@@ -112,6 +122,7 @@ ButtonPhotoPreview* Build(GameObject* parent, bool background) {
     slot->objLockIcon = lock;
     GameObject* sel = uikit::rect(cell, "SelectedIcon", {1, 1}, {1, 1}, {-36, -36}, {64, 64});
     uikit::image(sel, "ui/icon/check")->setRaycastTarget(false);
+    sel->setActive(false);  // a photo slot shows it while its photo is on the canvas
     slot->objSelectedIcon = sel;
     engine::Handle<ButtonPhotoPreview> h(slot);
     uikit::button(cell, "ButtonPhotoPreview.OnClick", slot, [h] {
