@@ -115,8 +115,10 @@ TEST_F(DollLooksDriver, WardrobeVideosNamingRenamingHexColourLinkAndLockedRandom
     EXPECT_TRUE(shown(cell + "ButtonTry"));
     EXPECT_TRUE(shown("GameManager/PopupHub/SlotWardrobe/PopupWardrobe/Content/Receive")) << "the look is presented";
     EXPECT_EQ(send({{"cmd", "prefs-get"}, {"key", "keyAdCountWardrobe0"}})["value"], 2);
-    ASSERT_EQ(send({{"cmd", "tap"}, {"handler", "WardrobePopup.OnCloseReceiveTapped"}})["reached"], true);
+    send({{"cmd", "key"}, {"key", "Escape"}});  // the back key puts the presented look away first
     advance(0.5);
+    EXPECT_FALSE(shown("GameManager/PopupHub/SlotWardrobe/PopupWardrobe/Content/Receive"));
+    EXPECT_TRUE(shown("GameManager/PopupHub/SlotWardrobe/PopupWardrobe"));
     ASSERT_EQ(send({{"cmd", "tap"}, {"handler", "WardrobePopup.OnCloseTapped"}})["reached"], true);
     advance(1);
 
