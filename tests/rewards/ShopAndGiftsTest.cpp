@@ -106,6 +106,17 @@ TEST_F(ShopAndGifts, TheVideoSlotIsTakenOnlyForAWatchedVideo) {
     EXPECT_EQ(last("item_unlock", "unlock_type"), "ad");
     EXPECT_EQ(UserData::questCountAds(), 1);
     EXPECT_EQ(UserData::coin(), 0);
+
+    // The deal turns over while a video plays: the watched video still gives what was offered.
+    s->RefreshDailyDeal();
+    ASSERT_FALSE(s->dailyDealItemInfo.IsEmpty(0));
+    const ItemInfo offered = s->dailyDealItemInfo.itemInfos[0];
+    ads->holdVideo = true;
+    s->OnBuyTapped(0);
+    s->dailyDealItemInfo.itemInfos[0] = item;  // another item in the slot now
+    ads->finishVideo();
+    EXPECT_TRUE(UserData::IsCharacterItemUnlock(offered.decoreId, offered.itemId));
+    EXPECT_EQ(UserData::questCountAds(), 2);
 }
 
 TEST_F(ShopAndGifts, ASavedDealWithADamagedTierShowsThatSlotSoldOut) {

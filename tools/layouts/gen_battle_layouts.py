@@ -570,7 +570,7 @@ def first_game_play():
                  [{"type": "Image", "sprite": "ui/panel/bar_fill", "imageType": "Filled", "fillMethod": "Horizontal",
                    "fillAmount": 0, "raycastTarget": False}]),
         ]),
-        node("TxtScore", R((0.5, 1), (0, -360), (600, 110)), [label("0", 80)]),
+        node("TxtScore", R((0.5, 1), (0, -360), (600, 110)), [label("0", 80, INK)]),
         node("ImgCountDown", R((0.5, 0.5), (0, 200), (260, 260)), [img("ui/countdown/count_3", ray=False)]),
         node("AreYouReady", R((0.5, 0.5), (0, 200), (760, 200)), [img("ui/panel/panel_header", sliced=True, ray=False)],
              [node("Text", FILL, [label("Are you ready?", 72)])]),
