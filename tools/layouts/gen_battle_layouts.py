@@ -89,7 +89,7 @@ def button(name, rect, sprite, handlers, text=None, icon=None, tsize=44, active=
 def popup_shell(name, content_size, children, comps=None, active=False, dim="#1e0a1ec8", at=""):
     """A full-screen popup: dim backdrop and a content panel, animated by AnimationPopup. `at` is
     the popup's path from the layout root ("" when the popup is the root)."""
-    comps = (comps or []) + [{"type": "AnimationPopup", "animationType": 0, "background": at + "Background",
+    comps = (comps or []) + [{"type": "AnimationPopup", "animationType": "scale", "background": at + "Background",
                              "content": at + "Content"}]
     return node(name, FILL, comps, [
         node("Background", FILL, [img(color=dim)]),
