@@ -114,7 +114,8 @@ void ButtonPhotoPreview::UpdateView() {
 void ButtonPhotoPreview::UpdateTextName() {
     auto* locked = txtName.get();
     auto* open = txtmName.get();
-    const std::string text = "Picture " + std::to_string(imageId);
+    // Players count from 1: slot 0 is "Picture 1".
+    const std::string text = "Picture " + std::to_string(imageId + 1);
     if (locked) {
         locked->gameObject()->setActive(isLocked);
         locked->setText(text);
@@ -176,7 +177,7 @@ void ButtonBackgroundPreview::UpdateView() {
 
 void ButtonBackgroundPreview::UpdateTextName() {
     ButtonPhotoPreview::UpdateTextName();
-    if (auto* open = txtmName.get()) open->setText("Background " + std::to_string(imageId));
+    if (auto* open = txtmName.get()) open->setText("Background " + std::to_string(imageId + 1));
 }
 
 void ButtonBackgroundPreview::OnEditTapped() {

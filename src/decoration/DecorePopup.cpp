@@ -3,6 +3,7 @@
 #include "core/GameManagerData.h"
 #include "core/ScreenType.h"
 #include "core/UserData.h"
+#include "core/ports/PopupHub.h"
 #include "decoration/ButtonPhotoPreview.h"
 #include "decoration/DecoreSceneController.h"
 #include "decoration/PhotoSlots.h"
@@ -35,6 +36,7 @@ std::vector<std::shared_ptr<ImageDecoreData>> BackgroundDecorePopup::GetListData
 void DecorePopup::ExecuteCreatePhoto() {
     UserData::setSelectedPhoto(-1);
     if (auto* gm = GameManagerData::instance()) gm->ShowLoadingPopup(1, [gm] { gm->engine().loadScene(ScreenType::decore); });
+    if (auto* hub = engine().service<IPopupHub>()) hub->HidePopup("PopupGallery");
 }
 
 void DecorePopup::OnCreateTapped() {

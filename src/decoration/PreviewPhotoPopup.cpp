@@ -10,6 +10,9 @@
 #include "decoration/DecoreCatalogue.h"
 #include "decoration/DecorePopup.h"
 #include "decoration/DecoreSceneController.h"
+#include "decoration/ShareRoutine.h"
+#include "core/ports/PopupHub.h"
+#include "engine/Log.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/PrefStore.h"
@@ -97,7 +100,10 @@ void PreviewPhotoPopup::OnDownloadTapped() {
             return;
         }
         if (auto* a = s->engine().service<IAdController>()) a->SkipOpenAd();
+        auto* hub = s->engine().service<IPopupHub>();
+        if (hub) hub->OnShowSettingPhotoPermission();
         if (auto* scene = DecoreSceneController::instance()) scene->ShowScreenshotFailedNoti();
+        else if (hub) hub->ShowScreenshotNotiFailed();
     });
     logEvent(engine(), "battle_screenshot");
 }
@@ -122,22 +128,32 @@ void PreviewPhotoPopup::StartScreenshot() {
 }
 
 void PreviewPhotoPopup::OnShareTapped() {
-    auto* scene = DecoreSceneController::instance();
-    if (!scene) return;
+    // Works from any screen that shows the preview (the scene's photo list, the menu's gallery).
+    if (sharing_) return;
+    sharing_ = true;
     if (auto* ui = objUI.get()) ui->setActive(false);
     setFrameMask(decoreView.get(), false);
     engine::Handle<PreviewPhotoPopup> self(this);
-    scene->TakeScreenshotAndShare(
-        decoreView.get(),
-        [self] {
+    ShareRoutine::Start(
+        *this, *camera(), decoreView.get(),
+        [self](bool shared) {
             if (auto* s = self.get()) {
+                s->sharing_ = false;
                 setFrameMask(s->decoreView.get(), true);
                 if (auto* ui = s->objUI.get()) ui->setActive(true);
             }
-            UserData::setQuestCountShare(UserData::questCountShare() + 1);
+            if (shared) UserData::setQuestCountShare(UserData::questCountShare() + 1);
         },
-        camera());
+        [self](const std::string& message) {
+            if (auto* scene = DecoreSceneController::instance()) scene->ShowShareProblem(message);
+            else if (auto* s = self.get()) s->ShowProblem(message);
+        });
     logEvent(engine(), "battle_share");
+}
+
+void PreviewPhotoPopup::ShowProblem(const std::string& message) {
+    engine::Log::warning("photo preview: " + message);
+    if (auto* hub = engine().service<IPopupHub>()) hub->ShowScreenshotNotiFailed();
 }
 
 PreviewPhotoPopup* PreviewPhotoPopup::Build(GameObject* parent) {

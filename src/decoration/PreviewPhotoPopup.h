@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/ImageDecoreData.h"
 #include "engine/Component.h"
@@ -49,6 +50,8 @@ public:
     void OnDownloadTapped();
     void StartScreenshot();
     void OnShareTapped();
+    // A share that could not go out: the note of the screen below (the hub's failed note).
+    void ShowProblem(const std::string& message);
     void Hide();
 
     engine::GameObject* shownCopy() const { return copy_.get(); }
