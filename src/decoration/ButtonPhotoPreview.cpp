@@ -4,6 +4,7 @@
 #include "core/ScreenType.h"
 #include "core/UserData.h"
 #include "core/ports/ViewBridge.h"
+#include "decoration/DecoreBackground.h"
 #include "decoration/DecoreCatalogue.h"
 #include "decoration/DecoreItemFactory.h"
 #include "decoration/DecoreObject.h"
@@ -35,19 +36,9 @@ void ButtonPhotoPreview::LoadDecoreFromData(std::shared_ptr<ImageDecoreData> dec
         }
     }
     if (auto* img = backgroundImage.get()) {
-        const auto& cat = DecoreCatalogue::shared(engine());
-        img->setType(engine::ImageType::Tiled);
-        img->setPixelsPerUnitMultiplier(cat.GetBackgroundPixelPerUnit(data->idBackground) * BG_SCALE);
-        if (data->idBackground != 0) {
-            img->setSprite(cat.sprite(0, data->idBackground));
-            img->setColor(engine::Color::white());
-        } else if (DecoreSceneController::IsWhite(data->bgColor)) {
-            img->setSprite(cat.sprite(0, 0));
-            img->setColor(engine::Color::white());
-        } else {
-            img->setSprite("");
-            img->setColor(data->bgColor);
-        }
+        auto* view = decoreView.get();
+        DecoreBackground::Show(*img, DecoreCatalogue::shared(engine()), data->idBackground, data->bgColor,
+                               view ? view->transform().anchoredPosition() : engine::Vec2{0, 0}, 1 / BG_SCALE);
     }
     UpdateView();
 }

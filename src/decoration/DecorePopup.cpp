@@ -105,7 +105,9 @@ ButtonPhotoPreview* Build(GameObject* parent, bool background) {
                                           : cell->addComponent<ButtonPhotoPreview>();
     GameObject* mask = uikit::fill(cell, "Mask", 10);
     mask->addComponent<engine::RectMask>();
-    GameObject* bg = uikit::fill(mask, "Background");
+    GameObject* backdrop = uikit::fill(mask, "Backdrop");
+    uikit::image(backdrop, "")->setRaycastTarget(false);
+    GameObject* bg = uikit::fill(backdrop, "Background");
     slot->backgroundImage = uikit::image(bg, "");
     slot->backgroundImage.get()->setRaycastTarget(false);
     GameObject* view = uikit::rect(mask, "DecoreView", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {0, 0});

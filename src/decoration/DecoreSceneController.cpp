@@ -14,6 +14,7 @@
 #include "core/ports/SoundHub.h"
 #include "core/ports/PopupHub.h"
 #include "decoration/ButtonPhotoPreview.h"
+#include "decoration/DecoreBackground.h"
 #include "decoration/DecoreCamera.h"
 #include "decoration/DecoreCatalogue.h"
 #include "decoration/DecoreItemFactory.h"
@@ -151,18 +152,9 @@ void DecoreSceneController::LoadDecoreFromData(const ImageDecoreData& data) {
 void DecoreSceneController::ApplyBackground(int id, engine::Color tint) {
     auto* img = backgroundImage.get();
     if (!img) return;
-    img->setType(engine::ImageType::Tiled);
-    img->setPixelsPerUnitMultiplier(GetBackgroundPixelPerUnit(id));
-    if (id != 0) {
-        img->setSprite(catalogue().sprite(0, id));
-        img->setColor(engine::Color::white());
-    } else if (IsWhite(tint)) {
-        img->setSprite(catalogue().sprite(0, 0));
-        img->setColor(engine::Color::white());
-    } else {
-        img->setSprite("");
-        img->setColor(tint);
-    }
+    auto* view = decoreView_.get();
+    DecoreBackground::Show(*img, catalogue(), id, tint, view ? view->transform().anchoredPosition() : engine::Vec2{0, 0},
+                           view ? view->transform().localScale().x : 1.0f);
 }
 
 // --- placing ------------------------------------------------------------------------------------
@@ -602,7 +594,7 @@ void DecoreSceneController::OpenPhotoPreview(ButtonPhotoPreview& slot) {
     if (!popup || !slot.data) return;
     OnPreviewTapped();
     popup->SpawnPhoto(slot.decoreView.get(), slot.data);
-    if (auto* bg = slot.backgroundImage.get()) popup->SetBackground(*bg);
+    popup->SetBackground(*slot.data);
     engine::Handle<ButtonPhotoPreview> sh(&slot);
     engine::Handle<DecoreSceneController> self(this);
     auto photo = slot.data;

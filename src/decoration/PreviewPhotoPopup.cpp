@@ -5,6 +5,7 @@
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
 #include "ads/IAdController.h"
+#include "decoration/DecoreBackground.h"
 #include "decoration/DecoreCamera.h"
 #include "decoration/DecoreCatalogue.h"
 #include "decoration/DecorePopup.h"
@@ -61,19 +62,13 @@ void PreviewPhotoPopup::SetEditAction(std::function<void()> edit, std::function<
     actionRemove = std::move(remove);
 }
 
-void PreviewPhotoPopup::SetBackground(const engine::Image& background) {
+void PreviewPhotoPopup::SetBackground(const ImageDecoreData& photo) {
     auto* img = imgBackground.get();
     if (!img) return;
-    img->setSprite(background.sprite());
-    img->setColor(background.color());
-    if (DecoreCatalogue::shared(engine()).IsSpecialBackground(background.sprite())) {
-        img->setType(engine::ImageType::Simple);
-    } else {
-        img->setType(engine::ImageType::Tiled);
-        img->setPixelsPerUnitMultiplier(background.pixelsPerUnitMultiplier() / 3.0f);
-    }
-    auto* gm = GameManagerData::instance();
-    img->transform().setAnchoredPosition({0, gm && gm->isBannerBottom ? -150.0f : 0.0f});
+    // Drawn as the scene draws it, under the objects' copy, so the preview is the saved picture.
+    auto* view = previewImage.get();
+    DecoreBackground::Show(*img, DecoreCatalogue::shared(engine()), photo.idBackground, photo.bgColor,
+                           view ? view->transform().anchoredPosition() : engine::Vec2{0, 0}, 1.0f);
 }
 
 void PreviewPhotoPopup::Hide() { gameObject()->setActive(false); }
@@ -181,8 +176,10 @@ PreviewPhotoPopup* PreviewPhotoPopup::Build(GameObject* parent) {
     GameObject* area = uikit::rect(clip, "DecoreView", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, full);
     area->transform().setLocalScale({kShownScale, kShownScale, 1});
     p->decoreView = area;
-    GameObject* bg = uikit::fill(area, "Background");
-    bg->transform().setSizeDelta({800, 400});
+    GameObject* backdrop = uikit::fill(area, "Backdrop");
+    backdrop->transform().setSizeDelta({800, 400});
+    uikit::image(backdrop, "")->setRaycastTarget(false);
+    GameObject* bg = uikit::fill(backdrop, "Background");
     p->imgBackground = uikit::image(bg, "");
     p->imgBackground.get()->setRaycastTarget(false);
     p->previewImage = uikit::rect(area, "PreviewImage", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {0, 0});

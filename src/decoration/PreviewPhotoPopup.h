@@ -42,7 +42,8 @@ public:
     void SetEditAction(std::function<void()> edit, std::function<void()> remove);
     // Sprite and tint of the slot's background; stretched for the named default backgrounds,
     // else tiled at the slot's density / 3 (the scene's density).
-    void SetBackground(const engine::Image& background);
+    // The photo's background, laid out as in the scene (same arrangement as the saved picture).
+    void SetBackground(const ImageDecoreData& photo);
 
     void OnEditTapped();
     void OnRemoveTapped();
