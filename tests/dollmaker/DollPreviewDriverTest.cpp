@@ -19,7 +19,7 @@ TEST(DollPreviewDriver, PreviewHidesTheToolsAndATapOrTheBackKeyBringsThemBack) {
         return a["ok"] == true && a["activeInHierarchy"] == true;
     };
     send({{"cmd", "advance"}, {"seconds", 4}});
-    ASSERT_EQ(send({{"cmd", "tap"}, {"handler", "HomeController.OnDollMakerTapped"}})["reached"], true);
+    ASSERT_EQ(send({{"cmd", "tap"}, {"handler", "HomeController.OnCharacterTapped"}})["reached"], true);
     send({{"cmd", "advance"}, {"seconds", 3}});
     ASSERT_TRUE(shown("Canvas/Stage/ButtonPreview"));
     const json before = send({{"cmd", "get"}, {"path", "Canvas/Stage/DollHolder"}});
