@@ -130,8 +130,9 @@ void DollUtilities::CameraCapture(ICameraView& cam, engine::Transform* decoreVie
     if (decoreView) decoreView->setLocalScale(scale);
 }
 
-void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreView, const std::function<void()>& onCompleted) {
-    CameraCapture(cam, decoreView, [onCompleted](const engine::Bitmap& picture) {
+void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreView, const std::function<void()>& onCompleted,
+                                   const std::string& recipe) {
+    CameraCapture(cam, decoreView, [onCompleted, recipe](const engine::Bitmap& picture) {
         auto* e = eng();
         auto* gallery = e ? e->service<platform::Gallery>() : nullptr;
         auto report = [onCompleted, picture](bool success, const std::string& path) {
@@ -145,7 +146,7 @@ void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreVi
             report(false, "");
             return;
         }
-        gallery->saveImage(picture, kProductName, GetFileName(), report);
+        gallery->saveImageWithRecipe(picture, kProductName, GetFileName(), recipe, report);
     });
 }
 

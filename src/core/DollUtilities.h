@@ -69,7 +69,9 @@ public:
     static void CameraCapture(ICameraView& cam, engine::Transform* decoreView,
                               const std::function<void(const engine::Bitmap&)>& onCompleted);
     static void SetAndStretchToParentSize(engine::Transform& mRect, engine::Transform& parent);
-    static void SaveScreenshot(ICameraView& cam, engine::Transform* decoreView, const std::function<void()>& onCompleted);
+    // recipe (PictureRecipe text, may be empty) goes into the PNG so the picture can be reopened.
+    static void SaveScreenshot(ICameraView& cam, engine::Transform* decoreView, const std::function<void()>& onCompleted,
+                               const std::string& recipe = {});
     // "decore_" + local time as yyyyMMddHHmmss.
     static std::string GetFileName();
     static void RequestAccess(const std::function<void(bool granted)>& onCompleted);
