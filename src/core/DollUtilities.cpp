@@ -130,16 +130,21 @@ void DollUtilities::CameraCapture(ICameraView& cam, engine::Transform* decoreVie
     if (decoreView) decoreView->setLocalScale(scale);
 }
 
-void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreView, const std::function<void()>& onCompleted,
-                                   const std::string& recipe) {
+void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreView,
+                                  const std::function<void(bool saved)>& onCompleted, const std::string& recipe) {
     CameraCapture(cam, decoreView, [onCompleted, recipe](const engine::Bitmap& picture) {
         auto* e = eng();
         auto* gallery = e ? e->service<platform::Gallery>() : nullptr;
         auto report = [onCompleted, picture](bool success, const std::string& path) {
+            engine::Log::infof("Media save result: ", success ? "True" : "False", " ", path);
             if (auto* en = eng())
-                if (auto* hub = en->service<IPopupHub>()) hub->OnScreenshotFz(picture);
-            if (!success) engine::Log::infof("Media save result: ", success ? "True" : "False", " ", path);
-            if (onCompleted) onCompleted();
+                if (auto* hub = en->service<IPopupHub>()) {
+                    if (success)
+                        hub->OnScreenshotFz(picture);
+                    else
+                        hub->ShowScreenshotNotiFailed();
+                }
+            if (onCompleted) onCompleted(success);
         };
         if (!gallery) {
             engine::Log::warning("no gallery to save the picture to");
@@ -148,6 +153,13 @@ void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreVi
         }
         gallery->saveImageWithRecipe(picture, kProductName, GetFileName(), recipe, report);
     });
+}
+
+void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreView, const std::function<void()>& onCompleted,
+                                   const std::string& recipe) {
+    SaveScreenshot(cam, decoreView, [onCompleted](bool) {
+        if (onCompleted) onCompleted();
+    }, recipe);
 }
 
 std::string DollUtilities::GetFileName() {

@@ -69,7 +69,12 @@ public:
     static void CameraCapture(ICameraView& cam, engine::Transform* decoreView,
                               const std::function<void(const engine::Bitmap&)>& onCompleted);
     static void SetAndStretchToParentSize(engine::Transform& mRect, engine::Transform& parent);
+    // Captures and saves the picture into the gallery album. A saved picture plays the hub's
+    // flash (then its "saved" note); a failed save shows the failed note instead, never the
+    // flash. onCompleted always runs, with whether the picture is in the gallery.
     // recipe (PictureRecipe text, may be empty) goes into the PNG so the picture can be reopened.
+    static void SaveScreenshot(ICameraView& cam, engine::Transform* decoreView,
+                               const std::function<void(bool saved)>& onCompleted, const std::string& recipe = {});
     static void SaveScreenshot(ICameraView& cam, engine::Transform* decoreView, const std::function<void()>& onCompleted,
                                const std::string& recipe = {});
     // "decore_" + local time as yyyyMMddHHmmss.

@@ -23,7 +23,7 @@ inline int COUNT_AD_UNLOCK = 2;            // a regular look
 inline int COUNT_AD_UNLOCK_HALLOWEEN = 3;  // a seasonal look
 
 struct Catalogue {
-    std::vector<PremiumDollScriptable> wardrobe, halloween, gift;
+    std::vector<PremiumDollScriptable> wardrobe, halloween, gift, signin;
     std::vector<int> halloweenIds;
     const PremiumDollScriptable* find(int characterId) const;
 };
