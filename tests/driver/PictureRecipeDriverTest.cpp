@@ -16,11 +16,11 @@ TEST(PictureRecipeDriver, SavedDecorationPictureCarriesARecipeThatReadsBack) {
     TempDir data;
     {
         DriverClient game(data.path(), {"--assets", PD_SOURCE_ASSETS});
-        game.send({{"cmd", "advance"}, {"seconds", 8}});
-        game.send({{"cmd", "tap"}, {"handler", "HomeController.OnDollMakerTapped"}});
+        game.send({{"cmd", "advance"}, {"seconds", 4}});
+        ASSERT_EQ(game.send({{"cmd", "tap"}, {"path", "Canvas/BannerSpace/Bottom/ButtonDecorate"}})["reached"], true);
         game.send({{"cmd", "advance"}, {"seconds", 3}});
         ASSERT_EQ(game.send({{"cmd", "scene"}})["index"], 2);
-        game.send({{"cmd", "tap"}, {"handler", "DecoreSceneController.OnSaveScreenshotTapped"}});
+        ASSERT_EQ(game.send({{"cmd", "tap"}, {"handler", "DecoreSceneController.SavePhotoPreview"}})["reached"], true);
         game.send({{"cmd", "advance"}, {"seconds", 3}});
         EXPECT_EQ(game.quit(), 0);
     }
