@@ -153,6 +153,9 @@ public:
     // carried by a saved picture; the saved photo itself is not changed.
     std::string CanvasRecipe() const;
     float GetBackgroundPixelPerUnit(int id) const;
+    // The part of the screen (pixels) where the canvas is not under the toolbar or the catalogue;
+    // empty without the controls.
+    engine::Rect visibleScreenRect() const;
     static bool IsWhite(engine::Color c);
     int sharesCompleted() const { return sharesCompleted_; }
     const std::string& lastSharedFile() const { return lastSharedFile_; }
