@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "core/CollectionStore.h"
@@ -129,6 +131,48 @@ void BM_FreshStartToMainMenu(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FreshStartToMainMenu)->Unit(benchmark::kMillisecond);
+
+// The longest frame of a fresh start drawn as the player sees it (scene 0's first frames, the
+// menu's first frame): every frame's update, layout and draw list with the pages it decodes, on
+// the recording device. Counters: the longest frame, the frame it was, and the menu's first.
+void BM_StartupLongestFrame(benchmark::State& state) {
+    engine::Log::setMinLevel(engine::LogLevel::Warning);
+    benchgame::ErrorTrap errors;
+    for (auto _ : state) {
+        state.PauseTiming();
+        benchgame::HeadlessGame g(false);
+        g.renderer->setEnabled(true);
+        state.ResumeTiming();
+        double longest = 0, menuFirst = 0;
+        int longestAt = 0;
+        auto timed = [&](auto&& fn) {
+            const auto t0 = std::chrono::steady_clock::now();
+            fn();
+            return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        };
+        double ms = timed([&] { g.eng.loadSceneNow(0); g.eng.frame(); });
+        longest = ms;
+        int frame = 1;
+        while (g.eng.activeSceneIndex() != 3 && frame < 600) {
+            ms = timed([&] { g.eng.frame(); });
+            ++frame;
+            if (ms > longest) {
+                longest = ms;
+                longestAt = frame;
+            }
+        }
+        menuFirst = timed([&] { g.eng.frame(); });
+        if (errors.failed(state)) return;
+        if (g.eng.activeSceneIndex() != 3) {
+            state.SkipWithError("the main menu was never reached");
+            return;
+        }
+        state.counters["longestMs"] = std::max(longest, menuFirst);
+        state.counters["longestFrame"] = menuFirst > longest ? frame + 1 : longestAt;
+        state.counters["menuFirstMs"] = menuFirst;
+    }
+}
+BENCHMARK(BM_StartupLongestFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

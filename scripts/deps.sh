@@ -2,7 +2,7 @@
 # As root they are installed with apt-get; otherwise the exact sudo line is printed and we stop.
 PD_PACKAGES=(cmake ninja-build g++ pkg-config ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libsqlite3-dev nlohmann-json3-dev libstb-dev
+  libsqlite3-dev libcurl4-openssl-dev nlohmann-json3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-comfortaa fonts-dejavu-core python3)
 

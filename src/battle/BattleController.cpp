@@ -9,6 +9,7 @@
 #include "battle/EffectManager.h"
 #include "battle/PopupChest.h"
 #include "battle/PopupUnlockItem.h"
+#include "battle/ScreenshotController.h"
 #include "core/CatalogueLoader.h"
 #include "core/DollItemType.h"
 #include "core/GameManagerData.h"
@@ -18,6 +19,7 @@
 #include "dollmaker/DollDecoreController.h"
 #include "dollmaker/DollImage.h"
 #include "dollmaker/DollSkinController.h"
+#include "dollmaker/GiftRandomController.h"
 #include "engine/layout/PersistentCallBinding.h"
 #include "engine/layout/RegisterComponent.h"
 #include "engine/Engine.h"
@@ -271,6 +273,7 @@ void BattleController::OnSubmitLookTapped() {
     battle::PlaySound(engine(), battle::sound::submit);
     startCoroutine(SubmitSequence());
     if (auto* fb = analytics(engine())) fb->LogEvent("battle_submit");
+    if (auto* gift = GiftRandomController::instance()) gift->DisableGiftImmediate();  // no gift over the battle
 }
 
 void BattleController::setCountdownText() {
@@ -444,6 +447,8 @@ void BattleController::ShowHomeButton() {
     b->setActive(true);
     tween::scale(engine(), b, Vec3{0.8f, 0.8f, 1}, zoomAnimationDuration);
     battle::PlaySound(engine(), battle::sound::click);
+    // The result can now be shared or saved as a picture.
+    if (auto* shot = gameObject()->getComponent<ScreenshotController>()) shot->ShowButtons();
 }
 
 void BattleController::OnHomeTapped() {

@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
+#include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
@@ -37,6 +38,11 @@ void PopupChest::start() {
     show(chestPreview, false);
     show(buttonGetDiamond, true);
     show(buttonGetTicket, isWin);
+    if (GameObject* b = buttonGetDiamond.get(); b && !isWin) {
+        // Alone on its row without the key button: centred.
+        auto& t = b->transform();
+        t.setAnchoredPosition({0, t.anchoredPosition().y});
+    }
     UpdateView();
     invoke("GenerateChestPreview", isWin ? 1.5f : 0.1f, [this] { GenerateChestPreview(); });
 }
@@ -74,10 +80,35 @@ void PopupChest::GenerateChestPreview() {
     GameObject* p = chestPreview.get();
     if (!p || !isWin) return;
     p->setActive(true);
+    startCoroutine(ChestPreviewRoutine());
+}
+
+// The won chest: it pops in, shakes, and bursts open with the reward sound a second later.
+Routine PopupChest::ChestPreviewRoutine() {
+    GameObject* p = chestPreview.get();
+    if (!p) co_return;
+    Image* chest = chestImage.get();
+    if (chest) chest->setSprite(chestClosedSprite);
+    chestOpened_ = false;
     p->transform().setLocalScale({0.00001f, 0.00001f, 1});
     tween::scale(engine(), p, 1.0f, 0.4f).setEase(Ease::OutBack);
     battle::PlaySound(engine(), battle::sound::chestOpen);
-    invoke("PlaySoundChestReward", 1.0f, [this] { battle::PlaySound(engine(), battle::sound::chestReward); });
+    co_await WaitForSeconds{0.4f};
+    if (chest) {
+        GameObject* c = chest->gameObject();
+        for (float angle : {-10.f, 10.f, -8.f, 8.f, 0.f}) {
+            tween::rotate(engine(), c, angle, 0.1f);
+            co_await WaitForSeconds{0.1f};
+        }
+        co_await WaitForSeconds{0.1f};  // 1 s: it opens
+        chest->setSprite(chestOpenSprite);
+        c->transform().setLocalScale({1.25f, 1.25f, 1});
+        tween::scale(engine(), c, 1.0f, 0.3f).setEase(Ease::OutBack);
+    } else {
+        co_await WaitForSeconds{0.6f};
+    }
+    chestOpened_ = true;
+    battle::PlaySound(engine(), battle::sound::chestReward);
 }
 
 float PopupChest::shownX(GameObject* view) const { return view == rectDiamondView.get() ? -diamond_view_x : ticket_view_x; }
@@ -233,6 +264,9 @@ PD_REGISTER_COMPONENT(PopupChest) {
         .field("buttonGetDiamond", &PopupChest::buttonGetDiamond)
         .field("buttonGetTicket", &PopupChest::buttonGetTicket)
         .field("chestPreview", &PopupChest::chestPreview)
+        .field("chestImage", &PopupChest::chestImage)
+        .field("chestClosedSprite", &PopupChest::chestClosedSprite)
+        .field("chestOpenSprite", &PopupChest::chestOpenSprite)
         .field("winPicture", &PopupChest::winPicture)
         .field("losePicture", &PopupChest::losePicture)
         .field("popupAnimation", &PopupChest::popupAnimation)

@@ -5,14 +5,17 @@
 // Keys are capped at three: a win with three keys already held offers no key.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "battle/CoinFlight.h"
 #include "engine/Component.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 class AnimationPopup;
 namespace engine {
+class Image;
 class GameObject;
 class Label;
 }  // namespace engine
@@ -28,6 +31,8 @@ public:
     engine::Handle<engine::GameObject> flyDiamondTemplate, flyTicketTemplate;
     engine::Handle<engine::GameObject> buttonGetX2, buttonClose, buttonGetDiamond, buttonGetTicket;
     engine::Handle<engine::GameObject> chestPreview, winPicture, losePicture;
+    engine::Handle<engine::Image> chestImage;            // the chest of the preview (shakes, then opens)
+    std::string chestClosedSprite = "ui/chest/chest_closed", chestOpenSprite = "ui/chest/chest_open";
     engine::Handle<AnimationPopup> popupAnimation;
 
     bool isWin = true;
@@ -37,6 +42,7 @@ public:
     void UpdateView();
     void UpdateViewKeys();
     void GenerateChestPreview();
+    bool chestOpened() const { return chestOpened_; }
     void OnGetDiamondTapped();
     void OnGetTicketTapped();
     void OnGetX2();
@@ -59,7 +65,10 @@ private:
     float shownX(engine::GameObject* view) const;
     float hiddenX(engine::GameObject* view) const;
 
+    engine::Routine ChestPreviewRoutine();
+
     CoinCounter counter_;
+    bool chestOpened_ = false;
     int x2Reward_ = 0;
     bool x2Paid_ = false;
     bool closing_ = false;

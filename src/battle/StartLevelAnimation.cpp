@@ -44,6 +44,7 @@ StartLevelAnimation* StartLevelAnimation::Get(Engine& engine) {
 }
 
 void StartLevelAnimation::awake() {
+    if (auto* fx = starEffect.get()) fx->setPlayOnEnable(false);  // the stars start at 0.4 s
     if (content) content->setActive(false);
 }
 

@@ -55,7 +55,7 @@ CoreOptions& options() {
 void registerCore(engine::Engine& engine, const CoreOptions& opts) {
     options() = opts;
     UserData::setStore(nullptr);  // the engine's preferences
-    standIn<IRemoteConfig, LocalRemoteConfig>(engine);
+    standIn<IRemoteConfig, StandInRemoteConfig>(engine);
     standIn<ISoundHub, InertSoundHub>(engine);
     standIn<ISocialEventSink, InertSocialEventSink>(engine);
     standIn<IAttributionSink, InertAttributionSink>(engine);

@@ -33,12 +33,10 @@ GameManagerData* g_instance = nullptr;
 constexpr const char* kNotificationPermission = "android.permission.POST_NOTIFICATIONS";
 }  // namespace
 
-GameManagerData::GameManagerData() {
-    loading_.onFill = [this](float f) { ViewBridge::instance().fill(imageLoadingProcess.get(), f); };
-    loading_.onVisible = [this](bool v) {
-        if (auto* o = objPopupLoading.get()) o->setActive(v);
-    };
-}
+GameManagerData::GameManagerData()
+    : GameCollections(static_cast<engine::Component&>(*this)),
+      DailyCycle(static_cast<engine::Component&>(*this), static_cast<SessionState&>(*this)),
+      SceneLoader(static_cast<engine::Component&>(*this)) {}
 
 GameManagerData::~GameManagerData() {
     if (g_instance == this) g_instance = nullptr;
@@ -72,15 +70,13 @@ void GameManagerData::onDestroy() {
     if (g_instance == this) g_instance = nullptr;
 }
 
-void GameManagerData::update() { loading_.tick(engine().time().unscaledDeltaTime()); }
+void GameManagerData::update() { TickLoading(engine().time().unscaledDeltaTime()); }
 
 void GameManagerData::onApplicationPause(bool paused) {
     if (paused) StorePlaytime();
 }
 
 void GameManagerData::onApplicationQuit() { StorePlaytime(); }
-
-void GameManagerData::StorePlaytime() { UserData::setPlaytimeSecond(Saturating::add(playtime, sessionStartTime)); }
 
 bool GameManagerData::ObjResize() const {
     const int w = engine::Screen::width(), h = engine::Screen::height();
@@ -99,10 +95,8 @@ void GameManagerData::StartGame() {
     TutorialProgress::StartFreshInstall(isEnableBattle);
     currentTutorial = TutorialProgress::Current();
     cancelInvoke("ForceStartGame");
-    invoke("RequestTrackingAuthorization", 0.05f, [] {});  // nothing to ask on this platform
     invoke("LoadData", 0.1f, [this] { LoadData(); });
     invoke("LoadImageDecoreData", 0.1f, [this] { LoadImageDecoreData(); });
-    invoke("InitLocalization", 1, [] {});
     invoke("LoadScene", 1, [this] { LoadScene(); });
     RequestPermissionAndroid();
     invoke("CheckDailyReward", 0.1f, [this] { CheckDailyReward(); });
@@ -164,7 +158,11 @@ void GameManagerData::LoadingGame() {
 
 void GameManagerData::SetBannerPosition() {
     auto* remote = engine().service<IRemoteConfig>();
-    isBannerBottom = remote ? remote->isBannerBottom() : false;
+    SetBannerStrip(remote ? remote->isBannerBottom() : false);
+}
+
+void GameManagerData::SetBannerStrip(bool bottom) {
+    isBannerBottom = bottom;
     if (auto* b = objBannerBottom.get()) b->setActive(isBannerBottom);
     if (auto* t = objBannerTop.get()) t->setActive(!isBannerBottom);
     if (onBannerPositionChanged) onBannerPositionChanged();
@@ -172,64 +170,6 @@ void GameManagerData::SetBannerPosition() {
 
 engine::GameObject* GameManagerData::GetCurrentBannerBackground() const {
     return isBannerBottom ? objBannerBottom.get() : objBannerTop.get();
-}
-
-// --- loading overlay -------------------------------------------------------------
-
-void GameManagerData::LoadToScene(int sceneId, float duration) {
-    ShowLoadingPopup(duration, [this, sceneId] { engine().loadScene(sceneId); }, 0.2f);
-    if (auto* a = ads()) a->ShowInter("switch_scene");
-}
-
-void GameManagerData::LoadSceneCharacterDecore() {
-    ShowLoadingPopup(0.8f, [this] { engine().loadScene(ScreenType::character); }, 0.2f);
-    if (auto* scene = IDecoreScene::current()) scene->SaveData();
-    if (auto* a = ads()) a->ShowInter("open_character_scene");
-}
-
-void GameManagerData::DecorateLoading() {
-    try {
-        auto& rnd = engine().random();
-        if (!premiumCharacters.empty()) {
-            const auto& look = premiumCharacters[static_cast<size_t>(rnd.range(0, static_cast<int>(premiumCharacters.size())))];
-            DollDecoreData doll;
-            doll.listSelectedItemId = look.itemIds;
-            doll.SetHairColor(look.hairColor);
-            if (auto* c = characterImage.get())
-                if (auto* view = dynamic_cast<IDollImageView*>(c)) view->UpdateSkinWithData(doll);
-        }
-        const auto& backs = premiumSkin.listBackgroundLoading;
-        if (!backs.empty())
-            ViewBridge::instance().sprite(imageBackground.get(), backs[static_cast<size_t>(rnd.range(0, static_cast<int>(backs.size())))]);
-    } catch (const std::exception& e) {
-        engine::Log::debugf("loading overlay decoration skipped: ", e.what());
-    }
-}
-
-void GameManagerData::CleanMemory() {
-    ++memoryCleanups_;
-    engine().resources().clearCache();
-}
-
-void GameManagerData::ShowLoadingPopup(float duration, std::function<void()> executeAction, float delay) {
-    DecorateLoading();
-    engine::Handle<GameManagerData> self(this);
-    auto action = [self, fn = std::move(executeAction)] {
-        if (fn) fn();
-        if (auto* gm = self.get()) gm->CleanMemory();
-    };
-    // Tips: split at each line feed, empty entries kept.
-    std::vector<std::string> tips;
-    size_t start = 0;
-    for (;;) {
-        const size_t nl = textListTips.find('\n', start);
-        tips.push_back(textListTips.substr(start, nl == std::string::npos ? std::string::npos : nl - start));
-        if (nl == std::string::npos) break;
-        start = nl + 1;
-    }
-    currentTip_ = "Tips: " + tips[static_cast<size_t>(engine().random().range(0, static_cast<int>(tips.size())))];
-    ViewBridge::instance().text(txtTip.get(), currentTip_);
-    loading_.start(duration, std::move(action), delay);
 }
 
 // --- rewards, items, tutorial -------------------------------------------------------
@@ -301,81 +241,8 @@ void GameManagerData::SetUsernameFirstTime() {
     UserData::setUsername(std::string("Player") + buf);
 }
 
-void GameManagerData::RefreshPlayTime() { playtime = UserData::playtimeSecond(); }
-
-void GameManagerData::ChangeDataBackgroundColor(const engine::Color& c) {
-    if (m_selectedPhoto) m_selectedPhoto->bgColor = c;
-}
-
 void GameManagerData::SetRandomEnemyName(const std::vector<std::string>& names) {
     if (!names.empty()) randomEnemyName = names[static_cast<size_t>(engine().random().range(0, static_cast<int>(names.size())))];
-}
-
-// --- daily cycle ----------------------------------------------------------------------
-
-void GameManagerData::CheckDailyReward() {
-    const std::string today = DollUtilities::GetTodayString();
-    const std::string dateSignin = UserData::dateSignin();
-    const std::string dateOnline = UserData::dateOnlineReward();
-    const std::string dateActive = UserData::dateActive();
-    if (dateSignin != today) showPopupDaily_ = true;
-    if (dateActive != today) {
-        ResetDaily();
-        UserData::setDateActive(today);
-    }
-    auto* remote = engine().service<IRemoteConfig>();
-    const int resetHour = remote ? remote->configValues().dailydeal_reset_time : DollConfigValues().dailydeal_reset_time;
-    if (dateOnline != today && DollUtilities::GetLocalHour() >= resetHour) {
-        UserData::setPlaytimeSecond(0);
-        ResetOnlineReward();
-        UserData::setDateOnlineReward(today);
-    }
-    if (auto* fb = analytics()) {
-        fb->LogEvent("general_user_active", "day", userActiveDay, "session", userSession);
-        if (userSession >= 1 && userSession <= 30) fb->LogEvent("campagin_session", "session", userSession);
-    }
-    UserData::setUserSession(Saturating::add(userSession, 1));
-    RefreshPlayTime();
-}
-
-void GameManagerData::ResetDaily() {
-    UserData::setClaimedDailyQuestFullReward(false);
-    UserData::setQuestCountLogin(0);
-    UserData::setQuestCountAddDoll(0);
-    UserData::setQuestCountAds(0);
-    UserData::setQuestCountShare(0);
-    UserData::setQuestCountSpin(0);
-    UserData::setQuestCountPhoto(0);
-    UserData::setQuestCountHair(0);
-    UserData::setQuestCountDress(0);
-    UserData::setQuestCountSubface(0);
-    UserData::setQuestCountWardrobe(0);
-    UserData::setQuestCountDailyDeal(0);
-    for (DailyTaskType t : {DailyTaskType::login, DailyTaskType::addDoll, DailyTaskType::ads, DailyTaskType::share,
-                            DailyTaskType::spin, DailyTaskType::photo, DailyTaskType::hair, DailyTaskType::dress,
-                            DailyTaskType::subface, DailyTaskType::wardrobe, DailyTaskType::dailyDeal})
-        UserData::SetQuestCompleted(t, false);
-    invoke("ResetDailyFree", 1, [this] { ResetDailyFree(); });
-    const int d = UserData::userActiveDay();
-    UserData::setUserActiveDay(Saturating::add(d, 1));
-    if (d >= 0 && d <= 30) {
-        if (auto* fb = analytics()) fb->LogEvent("campaign_day", "day", d);
-        if (auto* social = engine().service<ISocialEventSink>()) social->LogEvent("campaign_day" + std::to_string(d));
-    }
-}
-
-void GameManagerData::ResetDailyFree() {
-    if (auto* remote = engine().service<IRemoteConfig>()) UserData::setSpinTicket(remote->configValues().daily_freeSpin);
-}
-
-void GameManagerData::ResetOnlineReward() {
-    for (int m : {5, 10, 30, 60, 90, 120}) UserData::store().setInt(DataKeyname::onlinecellreward + std::to_string(m), 0);
-}
-
-void GameManagerData::CheckShowPopupDelayOnStart() {
-    if (!showPopupDaily_) return;
-    showPopupDaily_ = false;
-    invoke("ShowPopupDaily", 1.1f, [this] { ShowPopupDaily(); });
 }
 
 PD_REGISTER_COMPONENT(GameManagerData) {

@@ -26,6 +26,8 @@ void ScrollListItemBase::setTabMarks(int index, bool on) {
     if (GameObject* highlight = tab->gameObject()->child(0)) highlight->setActive(on);
     if (showIconOnTapped)
         if (GameObject* icon = tab->gameObject()->child(2)) icon->setActive(on);
+    // Tabs are icons; the open one also shows its name when the layout gives it one.
+    if (GameObject* caption = tab->gameObject()->find("Caption")) caption->setActive(on);
 }
 
 GameObject* ScrollListItemBase::GetScrollItemWithDecoreId(int decoreId) {

@@ -17,7 +17,8 @@ class Image;
 
 class ScrollListItemBase : public engine::Component {
 public:
-    std::vector<engine::Handle<engine::Image>> decoreBarButtons;  // child 0 highlight, child 2 icon
+    // Child 0 highlight, child 2 icon; an optional child "Caption" (the tab's name) shows on the open tab.
+    std::vector<engine::Handle<engine::Image>> decoreBarButtons;
     std::vector<engine::Handle<engine::GameObject>> listScrollCache;
     engine::Handle<engine::GameObject> decoreScrollHolder;
     bool showIconOnTapped = false;

@@ -137,6 +137,8 @@ public:
 
     // --- services --------------------------------------------------------------------
     MainThreadDispatcher& dispatcher() { return *dispatcher_; }
+    // For worker threads that may answer after the engine is gone: the queue stays valid.
+    std::shared_ptr<MainThreadDispatcher> dispatcherShared() const { return dispatcher_; }
     Random& random() { return *random_; }
     PrefStore& prefs() { return *prefs_; }
     void setPrefs(std::shared_ptr<PrefStore> store) { prefs_ = std::move(store); }

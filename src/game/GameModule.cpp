@@ -1,6 +1,7 @@
 #include "game/GameModule.h"
 
 #include "ads/AdsModule.h"
+#include "ads/IAdController.h"
 #include "battle/BattleModule.h"
 #include "core/CoreModule.h"
 #include "core/DataKeyname.h"
@@ -19,7 +20,10 @@
 #include "platform_api/DataFolder.h"
 #include "platform_api/UrlOpener.h"
 #include "rewards/RewardsModule.h"
+#include "services/AdPolicyFactory.h"
+#include "services/GameServiceController.h"
 #include "services/ServicesModule.h"
+#include "ui/BackKey.h"
 #include "ui/GameScreens.h"
 #include "ui/LoadingOverlayView.h"
 #include "ui/adapt/TabletLayout.h"
@@ -49,13 +53,21 @@ void registerGame(engine::Engine& engine, const GameOptions& options) {
         };
         engine.setService<IShareSheet>(sheet);
     }
+    // The ad policy and the consent flow start when the service controller's dependency check
+    // has ended (the ads wait for the consent status).
+    // A test's own ad controller is left in place.
+    engine.setService(std::make_shared<AdPolicyFactory>(AdPolicyFactory{[](engine::Engine& e) {
+        if (!e.service<IAdController>()) startAds(e);
+    }}));
     // Scene contents arrive with the subsystems; until then every scene is an empty root.
     const char* names[] = {"Splash", "Character", "Decore", "Main", "Battle"};
     for (int i = 0; i < 5; ++i) {
         engine.registerScene(i, names[i], [i, name = names[i]](engine::Engine& e, engine::Scene&) {
             e.createObject(std::string(name) + "Root");
             if (i == 0) {
-                // The game manager lives from the first scene on; the popup hub lives under it.
+                // The service controller and the game manager live from the first scene on; the
+                // popup hub lives under the game manager.
+                createServicePersistentObjects(e);
                 auto* gm = createCorePersistentObjects(e);
                 // The splash shows from the first frame and starts the game once it was seen;
                 // the loading overlay of every scene change lives with the manager.
@@ -69,8 +81,8 @@ void registerGame(engine::Engine& engine, const GameOptions& options) {
                     gm->onBannerPositionChanged = [&e] { UIContainer::UpdateAll(e); };
                 // Every effect and the music play through the one sound controller.
                 createSoundController(e);
-                // The ad policy and the consent flow (the ads wait for the consent status).
-                startAds(e);
+                // Escape / the phone's back key closes the top popup, then leaves the screen.
+                installBackKey(e);
             }
             if (i == 1) {
                 // The doll maker is a layout file; its controllers generate the catalogue pages.

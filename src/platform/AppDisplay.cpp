@@ -197,7 +197,13 @@ bool AppDisplay::pumpEvents() {
 }
 
 void AppDisplay::frame() {
+    const uint64_t t0 = SDL_GetPerformanceCounter();
     engine_.frame();
+    // A frame whose work passes 50 ms is a visible stall: say where it happened.
+    const double workMs = double(SDL_GetPerformanceCounter() - t0) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    if (workMs > 50.0 && !config_.headless)
+        engine::Log::warningf("long frame: ", int(workMs), " ms of work in scene ", engine_.activeSceneIndex(),
+                              " (frame ", engine_.time().frameCount(), ")");
     // Start-up figures: when each scene's first frame reached the screen.
     const uint64_t presented = state_->renderer ? state_->renderer->stats().framesPresented : 0;
     const bool drewNow = presented != state_->presentedSeen;

@@ -31,6 +31,13 @@
 #include "platform/desktop/DesktopConsentService.h"
 #include "platform/desktop/TestAdNetwork.h"
 #include "platform/desktop/JsonlAttributionService.h"
+#include "platform/desktop/CurlHttpClient.h"
+#include "platform/desktop/DesktopMessaging.h"
+#include "platform/desktop/HttpRemoteConfigService.h"
+#include "platform/desktop/DesktopReachability.h"
+#include "platform/desktop/DesktopSocialSdk.h"
+#include "platform_api/ServiceSettings.h"
+#include "platform_api/SocialSdk.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform_api/DataFolder.h"
 
@@ -104,6 +111,31 @@ bool argvHasData(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::string(argv[i]) == "--data") return true;
     return false;
+}
+
+// The app-services platform on the desktop: HTTP (libcurl), the remote configuration over
+// it, reachability, messaging and the social SDK, with the settings of settings.json.
+void installServicePlatform(engine::Engine& engine, const AppConfig& config) {
+    std::vector<std::string> problems;
+    auto settings = std::make_shared<ServiceSettings>(loadServiceSettings(config.dataDir / "settings.json", problems));
+    for (auto& p : problems) engine::Log::warning("settings.json: " + p);
+    if (config.remoteConfigUrl) settings->remoteConfigUrl = *config.remoteConfigUrl;
+    // Headless runs (tests) probe only the addresses settings.json names.
+    if (config.headless && !settings->probeUrls) settings->probeUrls = std::vector<std::string>{};
+    engine.setService(settings);
+    auto http = std::make_shared<CurlHttpClient>();
+    engine.setService<HttpClient>(http);
+    RemoteConfigSettings remote;
+    remote.url = settings->remoteConfigUrl;
+    remote.minimumFetchIntervalSeconds = settings->remoteConfigMinFetchIntervalSeconds;
+    remote.timeoutSeconds = settings->remoteConfigTimeoutSeconds;
+    remote.stateFile = config.dataDir / "remote_config.json";
+    engine.setService<RemoteConfigService>(std::make_shared<HttpRemoteConfigService>(http, remote));
+    engine.setService<NetworkReachability>(std::make_shared<DesktopReachability>());
+    engine.setService<MessagingService>(std::make_shared<DesktopMessaging>());
+    engine.setService<SocialSdk>(std::make_shared<DesktopSocialSdk>());
+    engine::Log::info(remote.url.empty() ? std::string("remote configuration: no address; defaults and cache")
+                                         : "remote configuration: " + addressForLog(remote.url));
 }
 
 // false when the reader has gone (a closed pipe): the run then ends in order.
@@ -221,8 +253,16 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
         engine.setService<UrlOpener>(std::make_shared<RecordingUrlOpener>());
     else
         engine.setService<UrlOpener>(std::make_shared<DesktopUrlOpener>());
+    installServicePlatform(engine, config);
     // The ad network: the test network, with its settings from the data folder.
-    auto adNetwork = TestAdNetwork::install(engine, (config.dataDir / "test_ad_network.json").string());
+    const std::filesystem::path adSettings = config.dataDir / "test_ad_network.json";
+    auto adNetwork = TestAdNetwork::install(engine, adSettings.string());
+    // Headless runs are tests and tools: unless told otherwise only rewarded videos fill, so no
+    // interstitial, app-open ad or banner lands in a screenshot.
+    if (config.headless && !std::filesystem::exists(adSettings)) {
+        std::string ignored;
+        adNetwork->applySettings(nlohmann::json::parse(TestAdNetwork::kQuietSettings), ignored);
+    }
     DesktopConsentService::install(engine, (config.dataDir / "consent.json").string());
     if (!config.now.empty()) {
         engine::Engine* e = &engine;

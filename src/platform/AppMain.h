@@ -32,6 +32,7 @@ struct AppConfig {
     bool skipTutorial = false;        // a profile without a tutorial index starts with it finished  // left, top, right, bottom pixels (a notch)
     std::filesystem::path assetsDir;  // source assets (layouts, texts, catalogue)
     std::filesystem::path bakedDir;   // baked atlases
+    std::optional<std::string> remoteConfigUrl;  // --remote-config: overrides settings.json
 };
 
 // Exit codes besides 0 (done) and 2 (bad command line).

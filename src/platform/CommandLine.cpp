@@ -107,6 +107,13 @@ bool parseCommandLine(int argc, char** argv, AppConfig& c, std::string& error) {
             const char* v = value("a folder");
             if (!v) return false;
             c.assetsDir = v;
+        } else if (a == "--remote-config") {
+            const char* v = value("an http:// or https:// address");
+            if (!v) return false;
+            const std::string url = v;
+            if (url.rfind("http://", 0) != 0 && url.rfind("https://", 0) != 0)
+                return error = "--remote-config needs an http:// or https:// address", false;
+            c.remoteConfigUrl = url;
         } else if (a == "--help" || a == "-h") {
             error = "";
             return false;

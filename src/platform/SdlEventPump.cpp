@@ -56,7 +56,12 @@ bool SdlEventPump::pump() {
                     case SDLK_RETURN:
                     case SDLK_KP_ENTER: e.key = engine::Key::Return; break;
                     case SDLK_BACKSPACE: e.key = engine::Key::Backspace; break;
-                    case SDLK_ESCAPE: e.key = engine::Key::Escape; break;
+                    case SDLK_ESCAPE:
+                    case SDLK_AC_BACK:
+                        // One press is one step back, however long the key is held.
+                        if (ev.key.repeat) continue;
+                        e.key = engine::Key::Escape;
+                        break;
                     case SDLK_LEFT: e.key = engine::Key::Left; break;
                     case SDLK_RIGHT: e.key = engine::Key::Right; break;
                     case SDLK_DELETE: e.key = engine::Key::Delete; break;

@@ -1,5 +1,6 @@
 #include "rewards/CoinRewardPopup.h"
 
+#include "core/TutorialProgress.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/layout/RegisterComponent.h"
@@ -7,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "rewards/RewardContext.h"
 #include "rewards/RewardGrant.h"
+#include "rewards/RewardTutorialGuide.h"
 
 void CoinRewardPopup::onEnable() {
     rewards::PlayEffect(engine(), rewards::SOUND_COINS);
@@ -16,7 +18,11 @@ void CoinRewardPopup::onEnable() {
     }
 }
 
-void CoinRewardPopup::OnCloseTapped() { rewards::HidePopup(gameObject()); }
+void CoinRewardPopup::OnCloseTapped() {
+    rewards::HidePopup(gameObject());
+    // The tutorial's quest step waits for the claimed coins to be put away.
+    if (TutorialProgress::Current() == rewards::TUTORIAL_QUEST_CLAIM_STEP) rewards::AdvanceTutorial(engine());
+}
 
 PD_REGISTER_COMPONENT(CoinRewardPopup) {
     bind

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CommunityRewardData.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
@@ -16,13 +17,6 @@ class Image;
 class Label;
 }
 
-struct CommunityRewardData {
-    std::vector<int> listPageLikes{10000, 15000, 20000, 25000, 30000, 40000, 50000};
-    std::vector<int> listGroupMembers{6000, 9000, 12000, 15000, 18000, 24000, 30000};
-    std::vector<int> listCoinRewards{1000, 1500, 2000, 2500, 3000, 4000, 5000};
-    // Milestones usable in all three lists.
-    size_t count() const;
-};
 
 // The remote values of the community tab ("communityReward", "currentPageLikeTotal",
 // "currentGroupMemberTotal"). The service layer registers one as an engine service; without it

@@ -116,15 +116,14 @@ int DailyDealShop::PriceOf(int slot) const {
     return coinPrices[static_cast<size_t>(std::clamp(dailyDealItemInfo.itemTypes[static_cast<size_t>(slot)], 0, 3))];
 }
 
-ItemDetailData DailyDealShop::SlotItem(int slot) const {
+ItemDetailData DailyDealShop::SlotItem(int slot) {
     ItemDetailData d;
     if (slot < 0 || slot >= DailyDealItemInfo::SLOT_COUNT) {
         d.itemInfo = ItemInfo(-1, -1);
         return d;
     }
     d.itemInfo = dailyDealItemInfo.itemInfos[static_cast<size_t>(slot)];
-    auto& e = const_cast<DailyDealShop*>(this)->engine();
-    const auto& cat = RewardCatalogue::of(e);
+    const auto& cat = RewardCatalogue::of(engine());
     // The tier's own picture when the pool lists it, else the catalogue icon.
     for (auto& tier : cat.dailyDealTiers)
         for (auto& entry : tier.lockedItems)
@@ -150,11 +149,16 @@ void DailyDealShop::RefreshView() {
     }
 }
 
+bool DailyDealShop::IsOffered(int slot) {
+    if (slot < 0 || slot >= DailyDealItemInfo::SLOT_COUNT || dailyDealItemInfo.IsEmpty(slot)) return false;
+    const ItemDetailData item = SlotItem(slot);
+    return rewards::IsLocked(item.itemInfo, rewards::ItemStore::Character) && !item.itemSprite.empty();
+}
+
 void DailyDealShop::UpdateViewCell(int slot) {
     const size_t s = static_cast<size_t>(slot);
-    const ItemDetailData item = SlotItem(slot);
-    const bool soldOut = dailyDealItemInfo.IsEmpty(slot) ||
-                         !rewards::IsLocked(item.itemInfo, rewards::ItemStore::Character) || item.itemSprite.empty();
+    const bool soldOut = !IsOffered(slot);
+    const ItemDetailData item = soldOut ? ItemDetailData{} : SlotItem(slot);
     if (s < iconItemImgs.size() && iconItemImgs[s]) {
         iconItemImgs[s]->setSprite(soldOut ? std::string(soldoutImage) : item.itemSprite);
         iconItemImgs[s]->setPreserveAspect(true);
@@ -176,6 +180,10 @@ void DailyDealShop::grant(int slot, const char* unlockType) {
 
 void DailyDealShop::OnBuyTapped(int slot) {
     if (slot < 0 || slot >= DailyDealItemInfo::SLOT_COUNT || dailyDealItemInfo.IsEmpty(slot)) return;
+    if (slot == tutorialGiftSlot) {  // the tutorial's gift: free, whatever its price
+        OnBuyFree(slot);
+        return;
+    }
     const ItemDetailData item = SlotItem(slot);
     if (!rewards::IsLocked(item.itemInfo, rewards::ItemStore::Character)) {
         UpdateViewCell(slot);
@@ -210,7 +218,10 @@ void DailyDealShop::OnBuySuccess(int slot) {
 }
 
 void DailyDealShop::OnBuyFree(int slot) {
-    if (slot < 0 || slot >= DailyDealItemInfo::SLOT_COUNT || dailyDealItemInfo.IsEmpty(slot)) return;
+    tutorialGiftSlot = -1;
+    // The gift ends the tutorial's store step (its guide goes, the store scrolls again).
+    if (auto* store = gameObject()->getComponentInParent<StorePopup>()) store->EndTutorial(true);
+    if (!IsOffered(slot)) return;
     grant(slot, "free_tutorial");
 }
 

@@ -53,7 +53,12 @@ public:
     void RefreshTimeText();
     int PriceOf(int slot) const;
     // The slot's item with its picture (the doll item's catalogue icon).
-    ItemDetailData SlotItem(int slot) const;
+    ItemDetailData SlotItem(int slot);
+
+    // The slot holds an item that can still be taken.
+    bool IsOffered(int slot);
+    // The slot the guided tutorial gives for free (-1: none); a tap on its buy button takes it.
+    int tutorialGiftSlot = -1;
 
     void OnBuyTapped(int slot);
     void OnBuySuccess(int slot);

@@ -1,8 +1,11 @@
 #include "rewards/DailyQuestPopup.h"
 
+#include <algorithm>
+
 #include "core/DollUtilities.h"
 #include "core/GameManagerData.h"
 #include "core/ScreenType.h"
+#include "core/TutorialProgress.h"
 #include "core/UserData.h"
 #include "core/ports/DecoreScene.h"
 #include "engine/Engine.h"
@@ -11,13 +14,16 @@
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/ScrollView.h"
 #include "rewards/DailyCycleWatcher.h"
 #include "rewards/NotiManager.h"
 #include "rewards/QuestCell.h"
+#include "rewards/QuestRules.h"
 #include "rewards/RefreshTime.h"
 #include "rewards/RewardCatalogue.h"
 #include "rewards/RewardContext.h"
 #include "rewards/RewardGrant.h"
+#include "rewards/RewardTutorialGuide.h"
 #include "rewards/StorePopup.h"
 #include "services/FirebaseEventController.h"
 #include "ui/AnimationPopup.h"
@@ -38,10 +44,61 @@ void DailyQuestPopup::onEnable() {
             }
         });
     }
+    if (goTutorialQuestClaim) goTutorialQuestClaim->Hide();
+    invoke("CheckTutorial", 0.3f, [this] { CheckTutorial(); }, engine::TimeMode::Unscaled);
     if (auto* fb = rewards::analytics(engine())) fb->LogEvent("quest_show");
 }
 
-void DailyQuestPopup::onDisable() { cancelInvoke("RefreshTimeText"); }
+void DailyQuestPopup::onDisable() {
+    cancelInvoke("RefreshTimeText");
+    cancelInvoke("CheckTutorial");
+    // Left at the tutorial's quest step without a claim: the tutorial goes on all the same.
+    if (tutorialRunning) {
+        EndTutorial();
+        if (TutorialProgress::Current() == rewards::TUTORIAL_QUEST_CLAIM_STEP) rewards::AdvanceTutorial(engine());
+    }
+}
+
+void DailyQuestPopup::CheckTutorial() {
+    if (TutorialProgress::Current() != rewards::TUTORIAL_QUEST_CLAIM_STEP || !goTutorialQuestClaim) return;
+    tutorialRunning = true;
+    if (scrollRect) {
+        scrollRect->stopMovement();
+        scrollRect->setVerticalNormalizedPosition(1);
+        scrollRect->vertical = false;
+    }
+    QuestCell* row = nullptr;
+    for (auto& c : taskCells)
+        if (c && c->status == TaskCellStatus::collect && c->objCollect) {
+            row = c.get();
+            break;
+        }
+    if (row) {
+        goTutorialQuestClaim->Show(row->objCollect.get(), "This quest is done: tap Claim to collect your reward!");
+    } else {
+        goTutorialQuestClaim->Show(nullptr, "Finish quests to collect their rewards. New ones come every day!", "Got it");
+        engine::Handle<DailyQuestPopup> self(this);
+        goTutorialQuestClaim->onButton = [self] {
+            if (self) self->OnBackTapped();  // closing moves the tutorial on
+        };
+    }
+}
+
+void DailyQuestPopup::OnTutorialClaimed() {
+    EndTutorial();
+    OnBackTapped();
+    // Coins: the coin popup moves the tutorial on when it is put away. An item: now.
+    auto* gm = GameManagerData::instance();
+    auto* coins = gm ? gm->objPopupCoinReward.get() : nullptr;
+    if (!(coins && coins->activeSelf()) && TutorialProgress::Current() == rewards::TUTORIAL_QUEST_CLAIM_STEP)
+        rewards::AdvanceTutorial(engine());
+}
+
+void DailyQuestPopup::EndTutorial() {
+    tutorialRunning = false;
+    if (goTutorialQuestClaim) goTutorialQuestClaim->Hide();
+    if (scrollRect) scrollRect->vertical = true;
+}
 
 void DailyQuestPopup::onDestroy() {
     if (day_) DailyCycleWatcher::dayChanged().disconnect(day_);
@@ -57,7 +114,8 @@ void DailyQuestPopup::RefreshAll() {
 }
 
 void DailyQuestPopup::SetDoneTask(DailyTaskType type) {
-    (void)type;  // the counter is already at its target; the rows read it again
+    // At least the target (a counter already past it keeps its count).
+    rewards::SetDoneCount(type, std::max(rewards::GetDoneCount(type), rewards::GetCompleteConditionCount(type)));
     RefreshAll();
     RefreshNotification();
 }
@@ -202,6 +260,8 @@ PD_REGISTER_COMPONENT(DailyQuestPopup) {
         .field("imgProcessValue", &DailyQuestPopup::imgProcessValue)
         .field("objButtonReward", &DailyQuestPopup::objButtonReward)
         .field("objGiftGlow", &DailyQuestPopup::objGiftGlow)
+        .field("goTutorialQuestClaim", &DailyQuestPopup::goTutorialQuestClaim)
+        .field("scrollRect", &DailyQuestPopup::scrollRect)
         .handler("OnFullRewardTapped", &DailyQuestPopup::OnFullRewardTapped)
         .handler("OnBackTapped", &DailyQuestPopup::OnBackTapped);
 }

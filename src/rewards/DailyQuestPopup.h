@@ -2,7 +2,10 @@
 // a reached row is collected for coins (quest_coinReward) or a random locked item, a row can be
 // skipped by a video, and when every row is collected the full-quest gift gives one locked item
 // (1000 coins when none is left), once a day. The refresh countdown to midnight updates every
-// second while the popup is open; a new day (DailyCycleWatcher) refreshes the rows.
+// second while the popup is open; a new day (DailyCycleWatcher) refreshes the rows. At the
+// guided tutorial's quest step its guide points at a row to claim; the claim closes the popup
+// and the tutorial goes on when the coin popup is put away (at once for an item). Leaving the
+// popup without a claim moves the tutorial on as well.
 #pragma once
 
 #include <vector>
@@ -17,8 +20,10 @@
 namespace engine {
 class Image;
 class Label;
+class ScrollView;
 }
 class QuestCell;
+class RewardTutorialGuide;
 
 class DailyQuestPopup : public engine::Component {
     PD_COMPONENT(DailyQuestPopup)
@@ -30,6 +35,14 @@ public:
     engine::Handle<engine::Label> txtQuestCount, txtRefreshTime;
     engine::Handle<engine::Image> imgProcessValue;  // filled; its parent is the progress bar
     engine::Handle<engine::GameObject> objButtonReward, objGiftGlow;
+    engine::Handle<RewardTutorialGuide> goTutorialQuestClaim;
+    engine::Handle<engine::ScrollView> scrollRect;
+    bool tutorialRunning = false;
+
+    void CheckTutorial();
+    // A row was claimed while the tutorial's guide showed.
+    void OnTutorialClaimed();
+    void EndTutorial();
 
     void RefreshAll();
     void SetDoneTask(DailyTaskType type);

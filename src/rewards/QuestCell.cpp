@@ -64,6 +64,7 @@ void QuestCell::OnCollectTapped() {
         fb->LogEvent("quest_claim", "quest_name", dailyTaskTypeName(taskType));
         fb->LogEvent("quest_complete", "quest_name", dailyTaskTypeName(taskType));
     }
+    if (p && p->tutorialRunning) p->OnTutorialClaimed();
 }
 
 void QuestCell::OnSkipTapped() {
@@ -73,9 +74,12 @@ void QuestCell::OnSkipTapped() {
     const DailyTaskType type = taskType;
     adController(engine()).ShowVideo("quest_cell", std::string("skip_quest_") + dailyTaskTypeName(type), [self, type] {
         UserData::setQuestCountAds(UserData::questCountAds() + 1);
-        rewards::SetDoneCount(type, std::max(rewards::GetDoneCount(type), rewards::GetCompleteConditionCount(type)));
+        auto* p = self ? self->popup() : nullptr;
+        if (p)
+            p->SetDoneTask(type);
+        else  // the popup went while the video played: the row is done all the same
+            rewards::SetDoneCount(type, std::max(rewards::GetDoneCount(type), rewards::GetCompleteConditionCount(type)));
         if (!self) return;
-        if (auto* p = self->popup()) p->SetDoneTask(type);
         if (auto* fb = rewards::analytics(self->engine())) fb->LogEvent("quest_skip", "quest_name", dailyTaskTypeName(type));
     });
 }

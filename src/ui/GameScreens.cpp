@@ -43,6 +43,9 @@ GameObject* buildPopupHub(Engine& engine, GameObject* parent) {
     canvas->setReferenceResolution({1080, 1920});
     canvas->setSortingOrder(100);
     auto* hub = hubObj->addComponent<MainPopupBridge>();
+    // The random gift box drifts below every popup.
+    LayoutResult gift = loadLayout(engine, "Hub/GiftRandom", hubObj);
+    for (auto& e : gift.errors) Log::error("layout " + e.text());
     // One inactive slot per manifest line, in its order; a slot builds its popup when first shown.
     const PopupManifest manifest = PopupManifest::load(engine.resources());
     for (const std::string& e : manifest.errors) Log::error(e);

@@ -1,5 +1,6 @@
 #include "ui/MainPopupBridge.h"
 
+#include "core/TutorialProgress.h"
 #include "core/ports/SoundHub.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -158,9 +159,14 @@ void MainPopupBridge::CheckPopupTabInter() {
 }
 
 void MainPopupBridge::OnShowSettingPhotoPermission() {
-    // The gallery permission step belongs to the guided tutorial; without a tutorial running
-    // nothing is shown.
-    if (isShowedTutorialPhotoPermission) return;
+    // The gallery permission step of the guided tutorial; at any other step nothing happens.
+    if (TutorialProgress::Current() != TutorialProgress::PHOTO_PERMISSION_STEP) return;
+    if (isShowedTutorialPhotoPermission) {
+        // Asked once already since the game started: the tutorial goes on past the question.
+        TutorialProgress::Set(TutorialProgress::PHOTO_PERMISSION_STEP + 1);
+        if (auto* tutorial = TutorialProgress::Live(engine())) tutorial->UpdateTutorial();
+        return;
+    }
     isShowedTutorialPhotoPermission = true;
     invoke("ShowPopupTutorialPhotoPermission", 0.15f, [this] { ShowPopupTutorialPhotoPermission(); });
 }

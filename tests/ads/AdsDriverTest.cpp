@@ -106,3 +106,49 @@ TEST_F(AdsDriver, VideosUnlockItemsOnlyWhenWatchedAndScenesChangeBehindAnInterst
 }
 
 }  // namespace
+
+namespace {
+
+// A banner that fills takes its own strip of the screen: at the bottom of the home screen, at the
+// top elsewhere, and no button of the game lies under it.
+TEST(AdsBanner, TheBannerTakesItsOwnStripAndCoversNoButton) {
+    TempDir data;
+    std::ofstream(data.path() / "test_ad_network.json")
+        << R"({"latency":0.5,"formats":{"interstitial":{"fill":0},"app_open":{"fill":0},"native":{"fill":0}}})";
+    DriverClient game(data.path(), {"--seed", "7"});
+    ASSERT_TRUE(game.running());
+    auto send = [&](const json& r) { return game.send(r); };
+    auto strip = [&]() -> json {
+        const json found = send({{"cmd", "find"}, {"text", "Test Ad"}});
+        for (auto& p : found["paths"]) {
+            const std::string path = p.get<std::string>();
+            if (path.rfind("TestAdBanner", 0) == 0)
+                return send({{"cmd", "get"}, {"path", path.substr(0, path.find('/')) + "/Strip"}})["rect"];
+        }
+        return nullptr;
+    };
+    auto rectOf = [&](const char* handler) { return send({{"cmd", "get"}, {"handler", handler}})["rect"]; };
+
+    send({{"cmd", "advance"}, {"seconds", 12}});
+    json banner = strip();
+    ASSERT_TRUE(banner.is_array()) << "the banner shows on the home screen";
+    EXPECT_NEAR(banner[1].get<double>() + banner[3].get<double>(), 1920, 1) << "at the bottom";
+    for (const char* h : {"HomeController.OnDollMakerTapped", "HomeController.OnBattleTapped",
+                          "HomeController.OnCharacterTapped"}) {
+        SCOPED_TRACE(h);
+        const json r = rectOf(h);
+        EXPECT_LE(r[1].get<double>() + r[3].get<double>(), banner[1].get<double>() + 0.5);
+    }
+
+    ASSERT_EQ(send({{"cmd", "tap"}, {"handler", "HomeController.OnCharacterTapped"}})["reached"], true);
+    send({{"cmd", "advance"}, {"seconds", 6}});
+    ASSERT_EQ(send({{"cmd", "scene"}})["index"], 1);
+    banner = strip();
+    ASSERT_TRUE(banner.is_array()) << "the banner comes back in the doll maker";
+    EXPECT_NEAR(banner[1].get<double>(), 0, 1) << "at the top";
+    const json back = rectOf("DollSkinController.OnBackToHomeTapped");
+    EXPECT_GE(back[1].get<double>() + 0.5, banner[1].get<double>() + banner[3].get<double>());
+    EXPECT_EQ(send({{"cmd", "tap"}, {"handler", "DollSkinController.OnBackToHomeTapped"}})["reached"], true);
+}
+
+}  // namespace

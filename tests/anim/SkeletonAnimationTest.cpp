@@ -139,6 +139,12 @@ TEST_F(SkeletonGraphic, CopiesKeepDataSkinAndStartingAnimation) {
     ASSERT_TRUE(sa->valid()) << sa->loadError();
     EXPECT_EQ(sa->state().currentAnimation(0), "spin");
     EXPECT_EQ(sa->skeleton().attachmentFor(0)->sprite, "blue");
+    // Named after the skeleton, as a layout lists them: the skin applies at once.
+    auto* late = holder(root, "Late")->addComponent<SkeletonAnimation>();
+    late->setSkeletonName("anim/skins");
+    late->setStartingSkin("Skin01");
+    ASSERT_NE(late->skeleton().attachmentFor(0), nullptr) << "no skin: nothing would draw";
+    EXPECT_EQ(late->skeleton().attachmentFor(0)->sprite, "red");
 
     // The dance intro's skin choice: a new skin holding the chosen one.
     Skin mine("my doll skin");

@@ -64,6 +64,9 @@ protected:
         auto r = rectOf(path);
         EXPECT_GE(r[0], bar[0] - 1) << "tab " << tab;
         EXPECT_LE(r[0] + r[2], bar[0] + bar[2] + 1) << "tab " << tab;
+        // Only the open tab shows its name.
+        EXPECT_TRUE(shown(path + "/Caption")) << "tab " << tab;
+        EXPECT_EQ(send({{"cmd", "find"}, {"text", get(path + "/Caption")["text"]}})["paths"].size(), 1u) << "tab " << tab;
     }
 
     // Taps the first free item k >= 1 of category c on the open page; returns k (or -1).

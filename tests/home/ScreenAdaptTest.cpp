@@ -10,6 +10,7 @@
 #include "ui/adapt/AnimationRotate.h"
 #include "ui/adapt/CustomBannerWithScence.h"
 #include "ui/adapt/EffectManager.h"
+#include "ui/adapt/MaxWidth.h"
 #include "ui/adapt/OrderToLastLayer.h"
 #include "ui/adapt/SafeAreaTop.h"
 #include "ui/adapt/TabletLayout.h"
@@ -110,15 +111,45 @@ TEST_F(ScreenAdapt, OnlyTheHomeScreenKeepsTheCollapsibleBanner) {
     struct Case {
         bool home, collapsible;
         std::vector<std::string> calls;
+        float room;  // what the screen's container leaves for the banner
     };
     const std::vector<std::string> toTop = {"HideBanner", "ShowBanner top"};
-    for (const Case& c : {Case{true, true, {}}, Case{true, false, toTop}, Case{false, true, toTop}}) {
+    auto* container = rectChild("Container")->addComponent<UIContainer>();
+    int changes = 0;
+    gm->onBannerPositionChanged = [&] {
+        ++changes;
+        UIContainer::UpdateAll(*eng);
+    };
+    for (const Case& c : {Case{true, true, {}, 150}, Case{true, false, toTop, 0}, Case{false, true, toTop, 0}}) {
         ads->calls.clear();
+        changes = 0;
+        gm->isBannerBottom = !c.room;  // the remote guess, wrong every time
         UserData::set_collapsible_banner(c.collapsible);
         auto* b = rectChild("Banner")->addComponent<CustomBannerWithScence>();
         b->isHomeScreen = c.home;
         eng->frame();
         EXPECT_EQ(ads->calls, c.calls) << "home " << c.home << " collapsible " << c.collapsible;
+        // The strip is where the banner is, and the container makes room for it.
+        EXPECT_EQ(gm->isBannerBottom, c.room > 0);
+        EXPECT_EQ(changes, 1);
+        EXPECT_FLOAT_EQ(container->transform().anchoredPosition().y, c.room);
+    }
+}
+
+TEST_F(ScreenAdapt, MaxWidthKeepsStretchedRectsNarrowOnlyOnWideScreens) {
+    struct Case {
+        float parentWidth, layoutDelta, width;
+    };
+    for (const Case& c : {Case{1080, 0, 1080}, Case{1440, 0, 1440}, Case{2560, 0, 1600}, Case{2560, -48, 1600},
+                          Case{1080, -48, 1032}}) {
+        auto* parent = rectChild("Wide");
+        parent->transform().setSize({c.parentWidth, 1920});
+        auto* obj = rectChild("Hub", parent);
+        obj->transform().setAnchors({0, 0}, {1, 1});
+        obj->transform().setSizeDelta({c.layoutDelta, 0});
+        obj->addComponent<MaxWidth>()->maxWidth = 1600;
+        eng->frame();
+        EXPECT_FLOAT_EQ(obj->transform().size().x, c.width) << c.parentWidth << " " << c.layoutDelta;
     }
 }
 
@@ -131,8 +162,8 @@ TEST_F(ScreenAdapt, TabletsGetTheirVariantByTheScreensShape) {
                           Case{2048, 1536, true}, Case{1920, 1080, false}}) {
         EXPECT_EQ(TabletLayout::IsTabletScreen(c.w, c.h), c.tablet) << c.w << "x" << c.h;
         engine::Screen::setSize(c.w, c.h);
-        EXPECT_EQ(TabletLayout::Choose(eng->resources(), "Popups/PopupStore"),
-                  c.tablet ? "Popups/tablet_PopupStore" : "Popups/PopupStore");
+        EXPECT_EQ(TabletLayout::Choose(eng->resources(), "Popups/PopupWardrobe"),
+                  c.tablet ? "Popups/tablet_PopupWardrobe" : "Popups/PopupWardrobe");
     }
     engine::Screen::setSize(1536, 2048);
     EXPECT_EQ(TabletLayout::Choose(eng->resources(), "Popups/PopupSetting"), "Popups/PopupSetting");  // no variant

@@ -14,7 +14,10 @@ namespace {
 
 class TutorialDriver : public ::testing::Test {
 protected:
-    TutorialDriver() : game(data.path(), {"--seed", "5"}, /*withTutorial=*/true) {}
+    TutorialDriver() : game(data.path(), {"--seed", "5"}, /*withTutorial=*/true) {
+        // The guided tutorial as it runs without the first-play dance game (tested in tests/battle).
+        game.send({{"cmd", "prefs-set"}, {"key", "new_gameplay"}, {"int", 0}});
+    }
 
     json ok(const json& request) {
         auto a = game.send(request);
@@ -115,8 +118,7 @@ TEST_F(TutorialDriver, FreshInstallIsLedThroughEveryStep) {
     ASSERT_FALSE(dollCell.empty());
     tapTarget(dollCell);
     const char* explained[] = {"TutorialMoveDoll", "TutorialBackground", "TutorialStickers", "TutorialSavePhoto",
-                               "TutorialShare", "TutorialGallery", "TutorialPhotoPermission", "TutorialQuest",
-                               "TutorialQuestClaim", "TutorialStore", "TutorialStoreGift"};
+                               "TutorialShare", "TutorialGallery", "TutorialPhotoPermission", "TutorialQuest"};
     int expected = 6;
     for (const char* name : explained) {
         EXPECT_EQ(index(), expected) << name;
@@ -125,6 +127,28 @@ TEST_F(TutorialDriver, FreshInstallIsLedThroughEveryStep) {
         tapTarget(h + "/Bubble/ButtonNext");
         ++expected;
     }
+    // The quest popup guides its own step: the saved doll's quest is claimed, and the tutorial
+    // goes on once the coins are put away.
+    advance(1);
+    EXPECT_EQ(index(), 14);
+    const std::string hub = "GameManager/PopupHub/";
+    EXPECT_TRUE(ok({{"cmd", "get"}, {"path", hub + "SlotQuest/PopupQuest/Content/TutorialGuide/Pointer"}})["activeInHierarchy"]);
+    tapTarget(hub + "SlotQuest/PopupQuest/Content/List/Viewport/Rows/Quest2/ButtonCollect");
+    advance(1);
+    tapTarget(hub + "PopupCoinReward/Content/ButtonOk");
+    advance(0.5);
+    EXPECT_EQ(index(), 15);
+    EXPECT_EQ(hint(), "DecoreScene/UICanvas/TutorialStore");
+    tapTarget("DecoreScene/UICanvas/TutorialStore/Bubble/ButtonNext");
+    // The store gives one deal for free, which ends the tutorial.
+    advance(1);
+    EXPECT_EQ(index(), 16);
+    tapTarget(hub + "SlotStore/PopupStore/Content/TutorialGuide/Bubble/Button");
+    advance(1);
+    EXPECT_EQ(count("item_unlock"), 1u) << "the store's gift";
+    tapTarget(hub + "PopupReceiveItem/Content/ButtonOk");
+    advance(0.6);
+    tapTarget(hub + "SlotStore/PopupStore/Content/ButtonClose");
     advance(1);
     EXPECT_EQ(index(), 17);
     EXPECT_TRUE(ok({{"cmd", "find"}, {"component", "TutorialHint"}})["paths"].empty());

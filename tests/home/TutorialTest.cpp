@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Canvas.h"
 #include "ui/HomeController.h"
+#include "ui/MainPopupBridge.h"
 #include "ui/tutorial/BlurResize.h"
 #include "ui/tutorial/TutorialManager.h"
 
@@ -154,6 +155,24 @@ TEST_F(TutorialTest, AFreshInstallStartsAtTheMenuWithBattleAndInTheSceneWithout)
     prefs->deleteKey(DataKeyname::keynameCurrentTutorialIndex);
     TutorialProgress::StartFreshInstall(false);
     EXPECT_EQ(UserData::currentTutorial(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TutorialTest, TheGalleryQuestionComesOnlyAtItsStepAndOnceASession) {
+    boot();
+    auto* hub = MainPopupBridge::instance();
+    ASSERT_NE(hub, nullptr);
+    TutorialProgress::Set(5);
+    hub->OnShowSettingPhotoPermission();  // not its step: nothing
+    EXPECT_EQ(UserData::currentTutorial(), 5);
+    TutorialProgress::Set(TutorialProgress::PHOTO_PERMISSION_STEP);
+    hub->OnShowSettingPhotoPermission();  // asked now
+    EXPECT_EQ(UserData::currentTutorial(), 12);
+    hub->OnShowSettingPhotoPermission();  // asked before: the tutorial goes on
+    EXPECT_EQ(UserData::currentTutorial(), 13);
 }
 
 }  // namespace

@@ -99,6 +99,40 @@ TEST_F(CanvasScaling, CameraCanvasCoversItsViewport) {
     EXPECT_NEAR(c->canvasToScreen({0, 0}).y, 1500, 1e-3f);  // canvas bottom = viewport bottom
 }
 
+TEST_F(CanvasScaling, ReservedStripsAreLeftOutUnlessTheCanvasCoversThem) {
+    Screen::setSize(1080, 1920);
+    auto* game = eng.createObject("Game")->addComponent<Canvas>();
+    auto* banner = eng.createObject("Banner")->addComponent<Canvas>();
+    banner->setCoversReservedStrips(true);
+    struct Strips {
+        const char* name;
+        float top, bottom;
+        Rect gameRect;
+    };
+    const Strips cases[] = {
+        {"none", 0, 0, {0, 0, 1080, 1920}},
+        {"bottom banner", 0, 150, {0, 0, 1080, 1770}},
+        {"top banner below a notch", 282, 0, {0, 282, 1080, 1638}},
+        {"more than half the screen is clamped", 5000, 0, {0, 960, 1080, 960}},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Screen::setReservedStrips(k.top, k.bottom);
+        game->refresh();
+        EXPECT_EQ(game->pixelRect(), k.gameRect);
+        EXPECT_EQ(banner->pixelRect(), (Rect{0, 0, 1080, 1920}));
+        // The game's canvas keeps the reference area: a shorter area scales it down.
+        const Vec2 size = game->canvasSize();
+        EXPECT_GE(size.x + 0.5f, 1080.0f);
+        EXPECT_GE(size.y + 0.5f, 1920.0f);
+        // Its top-left corner is the first pixel below the top strip.
+        const Vec2 topLeft = game->canvasToScreen({0, size.y});
+        EXPECT_NEAR(topLeft.y, k.gameRect.y, 1e-2f);
+    }
+    Screen::reset();
+    EXPECT_EQ(Screen::reservedTop(), 0.0f);
+}
+
 TEST_F(CanvasScaling, NestedCanvasSharesTheRootsSpace) {
     Screen::setSize(720, 1280);
     auto* root = eng.createObject("Canvas")->addComponent<Canvas>();

@@ -215,3 +215,59 @@ TEST_F(HeadlessRender, RegroupedDrawCallsKeepEveryPixel) {
 }
 
 }  // namespace
+
+// Text turned by exactly a quarter (the amounts on the sides of the lucky wheel) keeps its turn:
+// its corners lie on an axis-aligned rect, which the software device must not copy as a plain
+// unturned rect (the text came out squeezed into thin columns). The turned label's ink is the
+// unturned label's ink turned about the centre.
+TEST(HeadlessRenderBig, QuarterTurnedTextIsTurnedNotSqueezed) {
+    engine::Screen::reset();
+    auto text = std::make_shared<platform::SdlTextRasterizer>();
+    if (!text->ready()) GTEST_SKIP() << "no font installed";
+    Engine eng(std::make_shared<SimulatedClock>(1.0 / 60));
+    eng.setService(std::make_shared<SpriteAtlas>());
+    eng.setService<TextRasterizer>(text);
+    Screen::setSize(240, 240);
+    auto dev = platform::createOffscreenDevice(240, 240);
+    ASSERT_NE(dev, nullptr);
+    GameObject* root = eng.createObject("Canvas");
+    root->transform().setRect(true);
+    root->addComponent<Canvas>()->setReferenceResolution({240, 240});
+    auto* renderer = eng.addSystem<Renderer>(eng, std::shared_ptr<RenderDevice>(std::move(dev)));
+    renderer->setClearColor({0, 0, 0, 1});
+    GameObject* go = eng.createObject("Amount", root);
+    go->transform().setRect(true);
+    go->transform().setSizeDelta({200, 70});
+    auto* label = go->addComponent<Label>("<color=#FFFFFF>1000</color>");
+    label->setFontSize(46);
+    label->setAlignment(TextAnchor::MiddleCenter);
+    auto ink = [](const Bitmap& b, int x, int y) {
+        if (x < 0 || y < 0 || x >= b.width || y >= b.height) return false;
+        return rgbAt(b, x, y).r > 128;
+    };
+    eng.runFrames(1);
+    Bitmap flat;
+    ASSERT_TRUE(renderer->screenshot(flat));
+    // Counter-clockwise on screen (y down): the offset (dx, dy) from the centre goes to (dy, -dx)
+    // at 90 degrees and to (-dy, dx) at 270.
+    for (float deg : {90.0f, 270.0f}) {
+        go->transform().setLocalRotation(deg);
+        eng.runFrames(1);
+        Bitmap turned;
+        ASSERT_TRUE(renderer->screenshot(turned));
+        int inked = 0, missed = 0;
+        for (int y = 0; y < 240; ++y)
+            for (int x = 0; x < 240; ++x) {
+                if (!ink(flat, x, y)) continue;
+                ++inked;
+                const int dx = x - 120, dy = y - 120;
+                const int tx = deg == 90.0f ? 120 + dy : 120 - dy, ty = deg == 90.0f ? 120 - dx : 120 + dx;
+                bool near = false;  // a pixel of slack for rounding
+                for (int oy = -1; oy <= 1 && !near; ++oy)
+                    for (int ox = -1; ox <= 1 && !near; ++ox) near = ink(turned, tx + ox, ty + oy);
+                if (!near) ++missed;
+            }
+        ASSERT_GT(inked, 200) << "the label drew no text";
+        EXPECT_LT(missed, inked / 10) << deg << " degrees: " << missed << " of " << inked << " ink pixels not where the turn puts them";
+    }
+}

@@ -1,6 +1,7 @@
 // The reward economy played through the driver, as a player would: sign in, a free spin, a paid
 // spin, a quest collected, a daily deal bought for coins and one for a video. After each step
-// the coin balance, the item keys and analytics.jsonl tell what happened.
+// the coin balance, the item keys and analytics.jsonl tell what happened. Then the guided
+// tutorial's last steps, which the quest popup and the store run themselves.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -52,7 +53,7 @@ protected:
     // The analytics events written so far, in order.
     std::vector<json> events() {
         std::vector<json> out;
-        std::ifstream in(data.path() / "analytics.jsonl");
+        std::ifstream in((folder.empty() ? data.path() : folder) / "analytics.jsonl");
         std::string line;
         while (std::getline(in, line))
             if (!line.empty()) out.push_back(json::parse(line, nullptr, false));
@@ -80,6 +81,7 @@ protected:
     }
 
     TempDir data;
+    std::filesystem::path folder;  // a case's own data folder, when not data
     std::unique_ptr<DriverClient> game;
 };
 
@@ -174,6 +176,80 @@ TEST_F(RewardsDriver, SignInSpinQuestAndDealsPayAndAreLogged) {
     EXPECT_EQ(prefInt("keyCoin"), 5) << "the video deal costs no coins";
     EXPECT_EQ(prefInt("keyQuestCountDailyDeal"), 2);
     EXPECT_EQ(game->quit(), 0);
+}
+
+// The tutorial's quest step points at a quest to claim, its store step gives a deal for free;
+// leaving either popup another way moves the tutorial on too, so it never waits forever.
+TEST_F(RewardsDriver, TheTutorialsQuestAndStoreStepsClaimAQuestAndGiveADeal) {
+    const std::string hub = "GameManager/PopupHub/";
+    const std::string claim = hub + "SlotQuest/PopupQuest/Content/List/Viewport/Rows/Quest1/ButtonCollect";
+    struct Case {
+        const char* what;
+        bool claimAndTake;  // else the popups are closed
+    };
+    for (const Case& c : {Case{"claimed and taken", true}, Case{"both popups closed", false}}) {
+        SCOPED_TRACE(c.what);
+        TempDir caseData;
+        folder = caseData.path();
+        game = std::make_unique<DriverClient>(folder, std::vector<std::string>{"--seed", "3", "--now", "2026-12-29 10:00"});
+        ASSERT_TRUE(game->running());
+        advance(9);
+        // The player reached the quest step of the decoration scene with a photo saved.
+        ok({{"cmd", "prefs-set"}, {"key", "keynameCurrentTutorialIndex"}, {"int", 13}});
+        ok({{"cmd", "prefs-set"}, {"key", "keyQuestCountPhoto"}, {"int", 1}});
+        ok({{"cmd", "prefs-set"}, {"key", "keyCoin"}, {"int", 100}});
+        tapPath("Canvas/BannerSpace/Bottom/ButtonDecorate");
+        advance(6);
+        ASSERT_EQ(ok({{"cmd", "scene"}})["index"], 2);
+        tapPath("DecoreScene/UICanvas/TutorialQuest/Bubble/ButtonNext");
+        advance(2);
+        ASSERT_EQ(prefInt("keynameCurrentTutorialIndex"), 14);
+        const json guide = ok({{"cmd", "get"}, {"path", hub + "SlotQuest/PopupQuest/Content/TutorialGuide/Pointer"}});
+        EXPECT_EQ(guide["activeInHierarchy"], true) << "the guide points at the quest to claim";
+        if (c.claimAndTake) {
+            tapPath(claim);
+            advance(1);
+            EXPECT_EQ(prefInt("keyQuestCompletedphoto"), 1);
+            EXPECT_EQ(prefInt("keynameCurrentTutorialIndex"), 14) << "the coins are still shown";
+            tap("CoinRewardPopup.OnCloseTapped");
+            advance(1);
+        } else {
+            tap("DailyQuestPopup.OnBackTapped");
+            advance(1);
+        }
+        EXPECT_EQ(prefInt("keynameCurrentTutorialIndex"), 15);
+        const int coins = prefInt("keyCoin");
+        EXPECT_EQ(coins, c.claimAndTake ? 300 : 100);
+
+        tapPath("DecoreScene/UICanvas/TutorialStore/Bubble/ButtonNext");  // opens the store
+        advance(2);
+        ASSERT_EQ(prefInt("keynameCurrentTutorialIndex"), 16);
+        const json deal = json::parse(prefString("keynameLastDailyItem"));
+        int slot = -1;  // the first coin deal is the gift
+        for (int i = 1; i < 6 && slot < 0; ++i)
+            if (deal["itemInfos"][i]["decoreId"].get<int>() >= 0) slot = i;
+        ASSERT_GT(slot, 0);
+        const json gift = deal["itemInfos"][slot];
+        if (c.claimAndTake) {
+            // Its own buy button takes it, price or not.
+            tapPath(hub + "SlotStore/PopupStore/Content/Deals/Slot" + std::to_string(slot) + "/Buy");
+            advance(1);
+            EXPECT_GE(prefInt(itemKey(gift["decoreId"], gift["itemId"])), 1);
+            EXPECT_EQ(prefInt("keyCoin"), coins) << "the gift costs nothing";
+            EXPECT_EQ(param(lastEvent("item_unlock"), "unlock_type"), "free_tutorial");
+            EXPECT_EQ(prefInt("keyQuestCountDailyDeal"), 1);
+            closePrizePopups();
+        } else {
+            tap("StorePopup.OnCloseTapped");
+            advance(1);
+            EXPECT_EQ(prefInt(itemKey(gift["decoreId"], gift["itemId"]), 0), 0);
+        }
+        EXPECT_EQ(prefInt("keynameCurrentTutorialIndex"), 17) << "the tutorial is over";
+        EXPECT_FALSE(lastEvent("tutorial_complete").is_null());
+        EXPECT_EQ(game->quit(), 0);
+        game.reset();
+        folder.clear();
+    }
 }
 
 }  // namespace

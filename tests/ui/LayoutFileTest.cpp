@@ -160,6 +160,34 @@ TEST_F(LayoutFile, ButtonsFoundByHandlerCallTheirOwnInstance) {
     EXPECT_EQ(b.root->getComponent<PanelController>()->calls.back(), "close");
 }
 
+TEST_F(LayoutFile, IncludeSetsValuesByPathInsideTheIncludedFile) {
+    LayoutResult r = LayoutLoader(eng).load("Good/Tabs", root());
+    ASSERT_TRUE(r.ok()) << r.message();
+    GameObject* dress = r.root->find("Dress");
+    GameObject* plain = r.root->find("Plain");
+    ASSERT_TRUE(dress && plain);
+    auto* pc = dress->getComponent<PanelController>();
+    EXPECT_EQ(pc->count, 9);
+    EXPECT_EQ(pc->countInAwake, 9) << "set values are bound before awake, like the file's own";
+    EXPECT_EQ(pc->content.get(), dress->find("Box/Title")) << "paths resolve inside the included file";
+    EXPECT_EQ(pc->mode, PanelController::Mode::B);
+    EXPECT_EQ(pc->title, "Hello") << "fields the set does not name keep the file's values";
+    EXPECT_EQ(dress->find("Box")->transform().anchoredPosition(), (Vec2{1, 2}));
+    EXPECT_EQ(dress->find("Box")->transform().sizeDelta(), (Vec2{300, 200}));
+    EXPECT_EQ(dress->find("Box/Title")->getComponent<Label>()->text(), "Dress");
+    EXPECT_FALSE(dress->find("Save")->activeSelf());
+    // A set reaches into an include of the included file, over that file's own override.
+    EXPECT_EQ(dress->find("Close")->transform().anchoredPosition(), (Vec2{5, 6}));
+    EXPECT_EQ(dress->find("Close")->getComponent<Image>()->sprite(), "ui/icon/star");
+    // The other copy of the same file is untouched.
+    auto* other = plain->getComponent<PanelController>();
+    EXPECT_EQ(other->count, 3);
+    EXPECT_EQ(other->content.get(), plain->find("Box"));
+    EXPECT_EQ(plain->find("Box/Title")->getComponent<Label>()->text(), "Title");
+    EXPECT_TRUE(plain->find("Save")->activeSelf());
+    EXPECT_EQ(plain->find("Close")->transform().anchoredPosition(), (Vec2{700, 500}));
+}
+
 TEST_F(LayoutFile, SavedTreeLoadsBackTheSame) {
     LayoutResult r = LayoutLoader(eng).load("Good/Panel", root());
     ASSERT_TRUE(r.ok()) << r.message();
@@ -216,6 +244,10 @@ TEST_F(LayoutFile, ErrorsNameTheFileAndTheObjectPath) {
         {"Bad/IncludeLoop", "", "includes itself", true},
         {"Bad/MissingInclude", "Slot", "include 'Bad/NotThere' could not be built", true},
         {"Bad/NotThere", "", "no layout file", false},
+        {"Bad/SetErrors", "A set 'Nope'", "no object at path 'Nope' in the included layout", true},
+        {"Bad/SetErrors", "A set ''", "no Label component on that object", true},
+        {"Bad/SetErrors", "A set ''", "unknown key or component type 'Blur'", true},
+        {"Bad/SetErrors", "B", "\"set\" belongs on an include node", true},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.file) + " / " + k.message);

@@ -72,8 +72,26 @@ def torso_edge(margin, flare=0.0, y_hem=600):
     return e
 
 
+# The top edge of a tube top, at the sides and at the centre: over the body's underwear (420 at
+# the sides, 428 at the centre) and under the lowest neckline of every dress (a V reaches 420 at
+# the centre, higher beside it), so the default top never shows above or beside a dress or coat.
+TUBE_TOP_Y = 416
+TUBE_TOP_DIP = 10
+
+
 def top_outline(style, y_hem, margin=5, flare=0.0, hem_curve=8):
     e = torso_edge(margin, flare, y_hem)
+    if style == "tube":
+        left = [(300, TUBE_TOP_Y + TUBE_TOP_DIP), (300 - e(TUBE_TOP_Y) * 0.5, TUBE_TOP_Y + TUBE_TOP_DIP * 0.7),
+                (300 - e(TUBE_TOP_Y), TUBE_TOP_Y)]
+        y = TUBE_TOP_Y + 40
+        while y < y_hem:
+            left.append((300 - e(y), y))
+            y += 35
+        left.append((300 - e(y_hem), y_hem))
+        left.append((300 - e(y_hem) * 0.5, y_hem + hem_curve * 0.7))
+        right = mirror_pts(left)[::-1]
+        return left + [(300, y_hem + hem_curve)] + right[:-1], e
     left = neck_points(style)[:]
     if style not in ("off", "strap"):
         left.append((236 - margin, 366))
@@ -123,13 +141,18 @@ _GLOBAL_DOC = [None]
 
 
 def top(doc, colour, style="crew", y_hem=600, sleeves=None, pattern=None, pcol="#ffffff", flare=0.0,
-        trim=None, motif=None):
+        trim=None, motif=None, margin=5):
     _GLOBAL_DOC[0] = doc
     if sleeves:
         shirt_sleeves(doc, colour, *sleeves)
-    pts, e = top_outline(style, y_hem, 5, flare)
-    d = smooth(pts)
+    pts, e = top_outline(style, y_hem, margin, flare)
+    d = smooth(pts, t=0.3) if style == "tube" else smooth(pts)
     fabric(doc, d, colour)
+    if style == "tube":
+        band = TUBE_TOP_Y + 12
+        doc.add(path(smooth([(300 - e(band) + 3, band), (300, band + TUBE_TOP_DIP), (300 + e(band) - 3, band)],
+                            closed=False),
+                     stroke=shade(colour, -0.12), sw=5))
     if pattern == "stripes":
         stripes(doc, e, 372 if style != "off" else 400, y_hem, 26, pcol, 7)
     elif pattern == "dots":
@@ -174,7 +197,9 @@ def top(doc, colour, style="crew", y_hem=600, sleeves=None, pattern=None, pcol="
 
 
 SHIRTS = [
-    dict(colour=P["white"], style="crew", y_hem=600, sleeves=(450,)),                       # 0 default tee
+    # 0 default top: part of every new look and left on under dresses and coats, so it is a
+    # sleeveless tube top that sits inside every neckline, armhole and side seam.
+    dict(colour=P["white"], style="tube", y_hem=556, margin=1),
     dict(colour=P["pink"], style="crew", y_hem=590, sleeves=(440,), motif="heart"),
     dict(colour=P["sky"], style="crew", y_hem=600, sleeves=(450,), pattern="stripes", pcol=P["white"]),
     dict(colour=P["mint"], style="strap", y_hem=590),

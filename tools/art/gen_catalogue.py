@@ -39,14 +39,20 @@ def sprites(cat):
 
 # Items that only rewards hand out (ready looks, sign-in weeks, daily deals).
 BUY = {
-    "skin": [6, 7], "fhair": [9], "bhair": [8], "eye": [9], "subface": [5], "insideshirt": [11, 12],
+    "fhair": [9], "bhair": [8], "eye": [9], "subface": [5], "insideshirt": [11, 12],
     "outcoat": [7, 10], "pant": [10], "skirt": [10], "dress": [9, 10, 11], "sock": [6], "shoe": [10],
     "hat": [4, 9, 5], "neck": [8], "bag": [3], "wing": [3, 6], "earring": [8], "glass": [8], "hairclip": [8],
 }
 
 
+# Every skin tone is free for every player.
+ALWAYS_FREE = ("skin",)
+
+
 def conditions(cat):
     n = count(cat)
+    if cat in ALWAYS_FREE:
+        return ["NONE"] * n
     free = (n + 1) // 2 if cat not in ("eye", "eyebrown", "mouth") else n - 3
     out = []
     for i in range(n):

@@ -120,7 +120,12 @@ def catalogue_from_character():
             comp["listZoomIndex"] = []
             comp["zoomDropY"] = 0.01  # no face zoom; the resting height is where the layout put the doll
             comp["zoomScale"] = 1.0
+    # The doll maker's category locks belong to its random look, which the battle does not offer.
     for c in cat["children"]:
+        if c["name"] == "TabBar":
+            for content in c.get("children", []):
+                for tab in content.get("children", []):
+                    tab["children"] = [k for k in tab.get("children", []) if k.get("name") != "Lock"]
         if c["name"] == "Pages":
             c["rect"] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "pos": [0, -85], "size": [-40, -190]}
     return cat
@@ -233,8 +238,18 @@ def battle_scene():
         button("ButtonSubmit", R((0.5, 0.5), (250, 0), (400, 140)), "ui/button/button_pink",
                ["BattleController.OnSubmitLookTapped"], text="Battle!", icon="ui/icon/battle"),
     ], active=False)
-    home = button("ButtonHome", R((0.5, 0), (0, 200), (420, 150)), "ui/button/button_green",
-                  ["BattleController.OnHomeTapped"], text="Home", icon="ui/icon/home", tsize=56, active=False)
+    # The result's buttons: share the picture, home, save the picture (shown with the home button).
+    result_buttons = node("ResultButtons", R((0.5, 0), (0, 200), (1000, 160)), None, [
+        button("ButtonShare", R((0.5, 0.5), (-380, 0), (160, 160)), "ui/button/button_purple",
+               ["ScreenshotController.OnShareTapped"], icon="ui/icon/share", icon_size=96, active=False),
+        button("ButtonHome", R((0.5, 0.5), (0, 0), (420, 150)), "ui/button/button_green",
+               ["BattleController.OnHomeTapped"], text="Home", icon="ui/icon/home", tsize=56, active=False),
+        button("ButtonDownload", R((0.5, 0.5), (380, 0), (160, 160)), "ui/button/button_purple",
+               ["ScreenshotController.OnDownloadTapped"], icon="ui/icon/download", icon_size=96, active=False),
+    ])
+    # A phone's back key leaves the battle through these (the back button while dressing, home after).
+    top["children"][0]["components"].append({"type": "BackKeyButton"})
+    result_buttons["children"][1]["components"].append({"type": "BackKeyButton"})
     notice = node("TryItemNotice", R((0.5, 0), (0, 700), (860, 150)), [img("ui/panel/panel_main", sliced=True)],
                   [node("Text", R(size=(780, 120)), [label("Unlock the items you are trying on, or take them off, to battle",
                                                           36, INK, best=[22, 36])])], active=False)
@@ -246,6 +261,8 @@ def battle_scene():
                ["BattleController.OnCancelPreviewTapped", {"handler": "AnimationPopup.OnHide", "target": "PopupPreviewDialog"}],
                text="OK"),
     ], at="PopupPreviewDialog/")
+    # The back key closes the notice as its OK does.
+    dialog["children"][1]["children"][-1]["components"].append({"type": "BackKeyButton"})
     unlock = popup_shell("PopupUnlockItem", (860, 700), [
         header("Unlock this item"),
         node("Message", R((0, 0.5), (0, 70), (-120, 160), amax=(1, 0.5)),
@@ -276,7 +293,7 @@ def battle_scene():
         "popupCacheWinReward": "PopupChestSlot", "goHairColorPicker": "HairColorPicker", "effectManager": "Effects",
         "playerDecorePart": "Stage/PlayerHolder", "enemyDecorePart": "Stage/EnemyHolder",
         "enemyCharacter": "Stage/EnemyHolder/Doll",
-        "backButton": "TopBar/ButtonBack", "submitButton": "PreviewBar/ButtonSubmit", "homeButton": "ButtonHome",
+        "backButton": "TopBar/ButtonBack", "submitButton": "PreviewBar/ButtonSubmit", "homeButton": "ResultButtons/ButtonHome",
         "winnerPanel": "WinnerPanel", "commentPanel": "CommentPanel", "catalogue": "Catalogue",
         "previewBar": "PreviewBar", "txtEnemyCountdown": "CountdownPanel/Time", "txtPoint": "ScoreBoard/Point",
         "txtPointEnemy": "ScoreBoard/PointEnemy", "txtWinner": "WinnerPanel/Text",
@@ -295,9 +312,11 @@ def battle_scene():
         {"type": "DollSkinController", "isBattle": True, "characterImage": "Stage/PlayerHolder/Doll",
          "decoreController": "Catalogue"},
         controller,
+        {"type": "ScreenshotController", "popupCacheSuccess": "PopupChestSlot", "goBottomButtons": "ResultButtons",
+         "buttonShare": "ResultButtons/ButtonShare", "buttonDownload": "ResultButtons/ButtonDownload"},
     ], [
         node("Background", FILL, [img("ui/battle/stage", color="#ffffffff")]),
-        stage, countdown, board, comments, winner, cat, hair_picker(), preview_button, preview_bar, top, home,
+        stage, countdown, board, comments, winner, cat, hair_picker(), preview_button, preview_bar, top, result_buttons,
         notice, effects, dialog, unlock,
     ] + slots)
     write("Scenes/Battle", root)
@@ -371,7 +390,7 @@ def chest_popup(tablet):
         "flyInitTicket": "Content/FlyInitTicket", "flyDiamondTemplate": "FlyDiamond", "flyTicketTemplate": "FlyTicket",
         "buttonGetX2": "Content/ButtonGetX2", "buttonClose": "Content/ButtonClose",
         "buttonGetDiamond": "Content/ButtonGetDiamond", "buttonGetTicket": "Content/ButtonGetTicket",
-        "chestPreview": "Content/ChestPreview", "winPicture": "Content/WinPicture", "losePicture": "Content/LosePicture",
+        "chestPreview": "Content/ChestPreview", "chestImage": "Content/ChestPreview/Chest", "winPicture": "Content/WinPicture", "losePicture": "Content/LosePicture",
     }], active=True)
     root["name"] = "PopupChest"
     root["children"] += [
@@ -394,12 +413,14 @@ def chest_room(tablet):
     chests = []
     for i in range(12):
         col, row = i % 3, i // 3
-        x, y = -290 + col * 290, 250 - row * 235
+        step = 205 if tablet else 215  # the key row below the last chests stays clear of them
+        x, y = -290 + col * 290, 250 - row * step
         chests.append(node("Chest_%d" % i, R((0.5, 0.5), (x, y), (230, 210)), None, [
             node("Button", FILL, [img("ui/chest/chest_closed", preserve=True),
                                   {"type": "Button", "onClick": [{"handler": "PopupChestRoom.OnRewardTapped", "args": i}]}]),
             node("Reveal", R(size=(220, 200)), [img("ui/chest/chest_open", preserve=True, ray=False)], [
-                node("Amount", R((0.5, 0), (0, 20), (200, 70)), [label("0", 52, "#b5841aff")]),
+                node("Pill", R((0.5, 0), (0, 0), (150, 72)), [img("ui/button/button_pink", sliced=True, ray=False)]),
+                node("Amount", R((0.5, 0), (0, 0), (150, 72)), [label("0", 48, WHITE)]),
             ], active=False),
         ]))
     keys = [node("Key_%d" % i, R((0.5, 0.5), (-110 + i * 110, 0), (96, 96)), [img("ui/icon/key", ray=False)])
@@ -413,7 +434,7 @@ def chest_room(tablet):
                 node("Icon", R(size=(110, 110)), [img("ui/icon/gift", ray=False, preserve=True)]),
             ]),
         ]),
-        node("Chests", R((0.5, 0.5), (0, -120), (900, 960)), None, chests),
+        node("Chests", R((0.5, 0.5), (0, -70 if tablet else -80), (900, 960)), None, chests),
         node("Keys", R((0.5, 0), (0, 90), (400, 110)), [img("ui/panel/panel_cell", sliced=True, ray=False)], keys),
     ]
     root = popup_shell("PopupChestRoom", (w, h), content, comps=[{
@@ -473,7 +494,94 @@ def intro():
     write("Battle/StartLevelAnimation", root)
 
 
+# ---- first play: the dance mini-game --------------------------------------------------------------
+
+def first_game_play():
+    at = "FirstGamePlay/"
+    pages = []
+    for k in range(3):
+        pages.append(node("Page_%d" % k, R((0, 1), (0, 0), (900, 1000), (0, 1)), None, [
+            node("Back", R((0.5, 0.5), (0, 20), (760, 900)), [img("ui/panel/panel_main", sliced=True, color="#ffffffc0", ray=False)]),
+            node("Dancer", R((0.5, 0), (0, 120), (10, 10)),
+                 [{"type": "SkeletonAnimation", "skeleton": "anim/dancer", "skin": "Skin%02d" % (k + 1),
+                   "animation": "Photo02"}], None),
+            node("Caption", R((0.5, 0), (0, 60), (600, 80)), [label("Dancer %d" % (k + 1), 48, INK)]),
+        ]))
+    for pg in pages:
+        pg["children"][1]["transform_scale"] = 0.55
+    for pg in pages:
+        d = pg["children"][1]
+        d.pop("transform_scale")
+        d["rect"]["scale"] = [0.55, 0.55]
+    content_scroll = node("ContentScroll", FILL, None, [
+        node("Title", R((0.5, 1), (0, -200), (900, 140)), [img("ui/panel/panel_header", sliced=True)],
+             [node("Text", FILL, [label("Pick your dancer!", 60)])]),
+        node("Viewport", R((0.5, 0.5), (0, 60), (900, 1000)), [{"type": "Image", "color": "#00000000"}, {"type": "SnapScrollList",
+             "content": at + "ContentScroll/Viewport/Pages", "horizontal": True, "vertical": False,
+             "movementType": "Elastic"}], [
+            node("Pages", R((0, 1), (0, 0), (2700, 1000), (0, 1)), [{"type": "HorizontalLayoutGroup",
+                 "childControlWidth": False, "childControlHeight": False, "childForceExpandWidth": False,
+                 "childForceExpandHeight": False}], pages),
+        ]),
+        node("Hint", R((0.5, 0.5), (0, -500), (800, 70)), [label("Swipe to choose", 40, INK)]),
+        button("ButtonOk", R((0.5, 0), (0, 200), (420, 150)), "ui/button/button_green", ["FirstGamePlay.OnOkTapped"],
+               text="OK", tsize=60),
+    ])
+    icon = node("IconTemplate", R(size=(150, 150)), [img("ui/dance/dance_00"),
+                {"type": "Button", "transition": "None", "onClick": ["ButtonDance.OnDanceTapped"]},
+                {"type": "ButtonDance", "btnDance": at + "MainContent/ContentDance/IconTemplate",
+                 "iconDance": at + "MainContent/ContentDance/IconTemplate"}], active=False)
+    main = node("MainContent", FILL, None, [
+        node("DollFrame", R((0.5, 0), (0, 260), (720, 900), (0.5, 0)), [img("ui/panel/panel_main", sliced=True, color="#ffffffd0", ray=False)]),
+        node("DancerHolder", R((0.5, 0), (0, 300), (10, 10)), None, [
+            node("Skeleton", R(size=(10, 10)), [{"type": "SkeletonAnimation", "skeleton": "anim/dancer",
+                                                 "animation": "Photo02"}]),
+        ]),
+        node("SliderFrame", R((0.5, 1), (0, -250), (860, 70)), [{"type": "Image", "sprite": "ui/panel/bar_back",
+             "imageType": "Filled", "fillMethod": "Horizontal", "fillAmount": 0, "raycastTarget": False}], [
+            node("SliderScore", {"anchorMin": [0, 0], "anchorMax": [1, 1], "pos": [0, 0], "size": [-8, -8]},
+                 [{"type": "Image", "sprite": "ui/panel/bar_fill", "imageType": "Filled", "fillMethod": "Horizontal",
+                   "fillAmount": 0, "raycastTarget": False}]),
+        ]),
+        node("TxtScore", R((0.5, 1), (0, -360), (600, 110)), [label("0", 80)]),
+        node("ImgCountDown", R((0.5, 0.5), (0, 200), (260, 260)), [img("ui/countdown/count_3", ray=False)]),
+        node("AreYouReady", R((0.5, 0.5), (0, 200), (760, 200)), [img("ui/panel/panel_header", sliced=True, ray=False)],
+             [node("Text", FILL, [label("Are you ready?", 72)])]),
+        node("ImgStateCompleted", R((0.5, 1), (0, -420), (400, 400)), [img("ui/result/win", ray=False)]),
+        node("PassThrough", FILL, [img(color="#00000000", ray=False)]),
+        node("ContentDance", FILL, [{"type": "DanceState", "iconTemplate": at + "MainContent/ContentDance/IconTemplate"}],
+             [icon]),
+        button("BtnOk", R((0.5, 0), (0, 120), (520, 150)), "ui/button/button_pink", ["FirstGamePlay.OnNewDollTapped"],
+               text="Make a doll", icon="ui/icon/hanger", tsize=52),
+    ], active=False)
+    root = node("FirstGamePlay", FILL, [{
+        "type": "FirstGamePlay", "skeletonGraphic": at + "MainContent/DancerHolder/Skeleton",
+        "simpleScrollSnap": at + "ContentScroll/Viewport", "listSprCountDown": ["ui/countdown/count_1", "ui/countdown/count_2",
+                                                                               "ui/countdown/count_3"],
+        "listIconDance": ["ui/dance/dance_%02d" % i for i in range(6)], "BG": at + "BG",
+        "imgCountDown": at + "MainContent/ImgCountDown", "sliderFrame": at + "MainContent/SliderFrame",
+        "sliderScore": at + "MainContent/SliderFrame/SliderScore", "imgStateCompleted": at + "MainContent/ImgStateCompleted",
+        "frameDollCompleted": at + "MainContent/DollFrame", "sprLose": "ui/result/lose", "sprWin": "ui/result/win",
+        "sprBGWin": "ui/loading/loading_02", "buttonOk": at + "ContentScroll/ButtonOk", "ContentScroll": at + "ContentScroll",
+        "MainContent": at + "MainContent", "imgPassThrough": at + "MainContent/PassThrough",
+        "contentDance": at + "MainContent/ContentDance", "btnOk": at + "MainContent/BtnOk",
+        "objAreyouready": at + "MainContent/AreYouReady", "txtScore": at + "MainContent/TxtScore"}], [
+        node("BG", FILL, [img("ui/loading/loading_01")]),
+        content_scroll, main,
+    ])
+    return root
+
+
+def write_first_game_play():
+    # Written as its own file so the home screen includes it: {"include": "Battle/FirstGamePlay"}.
+    root = first_game_play()
+    # Paths inside an included file are relative to its own root.
+    txt = json.dumps(root).replace('"FirstGamePlay/', '"')
+    write("Battle/FirstGamePlay", json.loads(txt))
+
+
 if __name__ == "__main__":
+    write_first_game_play()
     battle_scene()
     chest_popup(False)
     chest_popup(True)

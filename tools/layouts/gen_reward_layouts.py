@@ -6,7 +6,8 @@
 The popups repeat many rows and cells (seven calendar days, eleven quests, eight wheel
 segments, six deals, six online cells), so they are generated; edit this script, not the JSON.
 Every popup is a full-screen root with its component and an AnimationPopup, a dimmed backdrop
-("Dim") and a content panel ("Content"); the tablet_ variant of each is the same tree.
+("Dim") and a content panel ("Content"). None has a tablet_ variant: the same tree fits both
+shapes, and a tablet screen falls back to the phone file (TabletLayout).
 """
 import json
 import math
@@ -79,7 +80,8 @@ def text_node(name, text, x, y, w, h, size=44, color=INK, anchor=(0.5, 0.5), ali
     return node(name, at(x, y, w, h, anchor), [label(text, size, color, align, **kw)])
 
 
-def pill(name, x, y, w, h, colour, caption, handler, icon=None, size=46, anchor=(0.5, 0.5), args=None):
+def pill(name, x, y, w, h, colour, caption, handler, icon=None, size=46, anchor=(0.5, 0.5), args=None, back=False):
+    """A pill button; back: the phone's back key presses it (BackKeyButton)."""
     kids = []
     if icon:
         kids.append(node("Icon", at(-w / 2 + 60, 0, 72, 72), [img(icon, aspect=True)]))
@@ -87,8 +89,10 @@ def pill(name, x, y, w, h, colour, caption, handler, icon=None, size=46, anchor=
     else:
         kids.append(node("Text", FILL, [label(caption, size, WHITE)]))
     h_ = {"handler": handler, "args": args} if args is not None else handler
-    return node(name, at(x, y, w, h, anchor), [img("ui/button/button_" + colour, sliced=True, raycast=True),
-                                               button(h_)], kids)
+    comps = [img("ui/button/button_" + colour, sliced=True, raycast=True), button(h_)]
+    if back:
+        comps.append({"type": "BackKeyButton"})
+    return node(name, at(x, y, w, h, anchor), comps, kids)
 
 
 def close_button(handler, x, y):
@@ -114,6 +118,21 @@ def coin_counter_file(name, x, y, anchor=(0.5, 0.5)):
                       [node("Icon", at(0, 0, 50, 50), [img("ui/icon/plus", aspect=True)])])])
 
 
+def tutorial_guide(name, button_handler="RewardTutorialGuide.OnButtonTapped"):
+    """A popup's own tutorial hint (RewardTutorialGuide): a pointer that follows a control and a
+    bubble with the words and a button; hidden until the tutorial step shows it. Last child of
+    the content, so it draws over the rows; only the bubble takes taps."""
+    p = "Content/" + name
+    return node(name, FILL, [{"type": "RewardTutorialGuide", "pointer": p + "/Pointer", "bubble": p + "/Bubble",
+                              "button": p + "/Bubble/Button", "message": p + "/Bubble/Text",
+                              "buttonText": p + "/Bubble/Button/Text"}], [
+        node("Pointer", at(0, 0, 110, 110), [img("ui/tutorial/pointer")]),
+        node("Bubble", at(0, 0, 760, 250), [img("ui/panel/panel_main", sliced=True, raycast=True)], [
+            node("Text", {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1], "pos": [0, -16],
+                          "size": [-60, 120]}, [dict(label("", 38, INK, best=[24, 38]), wrap=True)]),
+            pill("Button", 0, -62, 300, 96, "green", "OK", button_handler, size=40)])], active=False)
+
+
 def popup(name, comp, w, h, children, title=None, anim=0, dim="#1e0a1ed0", header_colour=None, close=None):
     content_kids = [node("Panel", FILL, [img("ui/panel/panel_main", sliced=True, raycast=True)])]
     if title:
@@ -133,17 +152,14 @@ def popup(name, comp, w, h, children, title=None, anim=0, dim="#1e0a1ed0", heade
     return root
 
 
-def write(name, root, tablet=True):
+def write(name, root, tablet=False):
+    del tablet  # kept for the call sites; no reward popup needs a tablet tree of its own
     doc = {"version": 1, "root": root}
     path = os.path.join(OUT, name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as f:
         json.dump(doc, f, indent=1)
         f.write("\n")
-    if tablet:
-        with open(os.path.join(OUT, "tablet_" + name + ".json"), "w") as f:
-            json.dump(doc, f, indent=1)
-            f.write("\n")
 
 
 # --- coins -------------------------------------------------------------------------------
@@ -157,7 +173,7 @@ def coin_reward():
         node("Amount", at(0, -170, 520, 120), [img("ui/panel/bar_back", sliced=True)],
              [node("Coin", at(-200, 0, 100, 100), [img("ui/icon/coin", aspect=True)]),
               node("Value", at(40, 0, 380, 100), [label("0", 72, INK, best=[30, 72])])]),
-        pill("ButtonOk", 0, -330, 420, 130, "green", "Collect", "CoinRewardPopup.OnCloseTapped", size=54),
+        pill("ButtonOk", 0, -330, 420, 130, "green", "Collect", "CoinRewardPopup.OnCloseTapped", size=54, back=True),
     ]
     root = node("PopupCoinReward", FILL, [
         {"type": "CoinRewardPopup", "txtCoinValue": "Content/Amount/Value", "objBurst": "Content/Burst"},
@@ -172,10 +188,11 @@ def receive_item():
     kids = [
         node("Glow", at(0, 120, 720, 720), [img("ui/reward/glow"),
                                              {"type": "RotateLoop", "degreesPerSecond": 30, "unscaledTime": True}]),
-        node("Item", at(0, 120, 380, 380), [img("ui/icon/gift", aspect=True)]),
+        node("ItemBack", at(0, 120, 400, 400), [img("ui/panel/panel_cell", sliced=True)]),
+        node("Item", at(0, 120, 360, 360), [img("ui/icon/gift", aspect=True)]),
         text_node("Title", "New item!", 0, 440, 700, 90, 64, WHITE),
         pill("ButtonTry", -190, -330, 340, 130, "purple", "Try on", "ReceiveItemPopup.OnTryTapped", size=50),
-        pill("ButtonOk", 190, -330, 340, 130, "green", "OK", "ReceiveItemPopup.OnCloseTapped", size=54),
+        pill("ButtonOk", 190, -330, 340, 130, "green", "OK", "ReceiveItemPopup.OnCloseTapped", size=54, back=True),
     ]
     root = node("PopupReceiveItem", FILL, [
         {"type": "ReceiveItemPopup", "objItem": "Content/Item"},
@@ -205,14 +222,14 @@ def watch_video():
     kids = [
         node("Icon", at(0, 80, 220, 220), [img("ui/icon/video_ad", aspect=True)]),
         text_node("Message", "Watch a short video to get this reward?", 0, -90, 700, 130, 42, INK),
-        pill("ButtonNo", -180, -240, 300, 120, "grey", "Later", "WatchVideoPopup.OnCloseTapped"),
+        pill("ButtonNo", -180, -240, 300, 120, "grey", "Later", "WatchVideoPopup.OnCloseTapped", back=True),
         pill("ButtonYes", 180, -240, 300, 120, "green", "Watch", "WatchVideoPopup.OnYesTapped"),
     ]
     write("PopupWatchVideo", popup("PopupWatchVideo", {"type": "WatchVideoPopup"}, 820, 760, kids, title="Free reward"))
     kids = [
         node("Icon", at(0, 80, 220, 220), [img("ui/icon/video_ad", aspect=True)]),
         text_node("Message", "Watch a short video to unlock it?", 0, -90, 700, 130, 42, INK),
-        pill("ButtonNo", -180, -240, 300, 120, "grey", "Later", "PopupAdVideo.OnHide"),
+        pill("ButtonNo", -180, -240, 300, 120, "grey", "Later", "PopupAdVideo.OnHide", back=True),
         pill("ButtonYes", 180, -240, 300, 120, "green", "Watch", "PopupAdVideo.OnYesTapped"),
     ]
     write("PopupAdVideo", popup("PopupAdVideo", {"type": "PopupAdVideo"}, 820, 760, kids, title="Unlock"))
@@ -364,10 +381,12 @@ def quest():
                                "size": [0, 1520]},
                       [{"type": "VerticalLayoutGroup", "spacing": 10, "padding": [10, 10, 6, 6],
                         "childAlignment": "UpperCenter"}], rows)])]),
+        tutorial_guide("TutorialGuide"),
     ]
     comp = {"type": "DailyQuestPopup", "taskCells": refs, "txtQuestCount": "Content/Progress/Count",
             "txtRefreshTime": "Content/Refresh", "imgProcessValue": "Content/Progress/Fill",
-            "objButtonReward": "Content/ButtonGift", "objGiftGlow": "Content/GiftGlow"}
+            "objButtonReward": "Content/ButtonGift", "objGiftGlow": "Content/GiftGlow",
+            "goTutorialQuestClaim": "Content/TutorialGuide", "scrollRect": "Content/List"}
     write("PopupQuest", popup("PopupQuest", comp, 980, 1560, kids, title="Daily quests",
                               close="DailyQuestPopup.OnBackTapped"))
 
@@ -406,8 +425,10 @@ def store():
             text_node("Text", "Free coins", -90, 0, 300, 70, 44, INK),
             pill("ButtonMore", 250, 0, 280, 100, "green", "Get", "StorePopup.ShowPopupMoreCoin",
                  icon="ui/icon/video_ad", size=42)]),
+        tutorial_guide("TutorialGuide"),
     ]
-    comp = {"type": "StorePopup", "txtCoin": "Content/Coins", "dailyDealShop": "Content/Deals"}
+    comp = {"type": "StorePopup", "txtCoin": "Content/Coins", "dailyDealShop": "Content/Deals",
+            "goTutorialDaily": "Content/TutorialGuide"}
     write("PopupStore", popup("PopupStore", comp, 980, 1560, kids, title="Store", close="StorePopup.OnCloseTapped"))
 
 

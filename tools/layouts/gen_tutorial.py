@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the guided tutorial's hint views (assets/layouts/Tutorial/*.json), the hub's skip
-button and the skip confirmation (Popups/PopupSkipTutorial, tablet_ too).
+button and the skip confirmation (Popups/PopupSkipTutorial).
 
     python3 tools/layouts/gen_tutorial.py
 
@@ -40,6 +40,11 @@ def hint(name, message, hole=360, button_text=None, next_fields=None, handlers=N
     if hole>0: children.append(node("Pointer", {"size":[110,110]}, [img("ui/tutorial/pointer", raycast=False)]))
     children.append(node("Bubble", {"size":[700,bh]}, [img("ui/panel/panel_main", sliced=True)], bubble_children))
     write(OUT+"Tutorial/%s.json"%name, {"version":1,"root":node(name, {"size":[0,0]}, comps, children)})
+def in_popup(name):
+    """A step whose popup shows its own guide (the quest claim, the store gift): the step's
+    hint is only a marker, with no frame to hold the popup's taps."""
+    write(OUT+"Tutorial/%s.json"%name, {"version":1,"root":node(name, {"size":[0,0]},
+        [{"type":"LayoutElement","ignoreLayout":True}])})
 os.makedirs(OUT + "Tutorial", exist_ok=True)
 hint("TutorialDollMaker", "Welcome! Tap Decorate to make your first picture.", 460)
 hint("TutorialAddDoll", "Tap here to make your first doll.", 300)
@@ -55,20 +60,24 @@ hint("TutorialShare", "Share your picture with friends from here.", 200, "Got it
 hint("TutorialGallery", "Keep a copy in your phone's gallery from here.", 200, "Got it", distance=430)
 hint("TutorialPhotoPermission", "The first time you save to the gallery, your phone asks you to allow it.", 200, "OK", distance=430)
 hint("TutorialQuest", "Daily quests give you coins and gifts.", 0, "Open quests", {"openFeature":"quest"})
-hint("TutorialQuestClaim", "Finish quests to collect their rewards. New ones come every day!", 0, "Got it", {"closeHubPopups":True}, over_hub=True)
+in_popup("TutorialQuestClaim")  # DailyQuestPopup's guide points at a row to claim
 hint("TutorialStore", "The store has new items every day.", 0, "Open store", {"openFeature":"store"})
-hint("TutorialStoreGift", "These are today's deals. Have fun dressing up!", 0, "Finish", {"closeHubPopups":True}, over_hub=True)
+in_popup("TutorialStoreGift")  # StorePopup's guide gives one deal for free
 # the skip button of the hub and the confirmation
 write(OUT+"Tutorial/ButtonSkipTutorial.json", {"version":1,"root":
     node("ButtonSkipTutorial", {"fill":True}, [{"type":"SafeArea","fitTop":True,"fitBottom":False,"fitLeft":True,"fitRight":True}], [
       node("Button", {"anchorMin":[0.5,1],"anchorMax":[0.5,1],"pivot":[0.5,1],"pos":[0,-70],"size":[200,84]},
          [img("ui/button/button_grey", sliced=True), button([{"handler":"MainPopupBridge.DisplayPopupSkipTutorial","args":True}])],
          [textnode("Text", "Skip", 40, color=WHITE)])], active=False)})
-for prefix in ("", "tablet_"):
+def back_key(n):
+    """The phone's back key presses this button (keep going: the question only closes)."""
+    n["components"].append({"type":"BackKeyButton"})
+    return n
+for prefix in ("",):  # a tablet shows the phone popup as it is
     skip=popup("PopupSkipTutorial", {"type":"PopupSkipTutorial"}, (860,620), "Skip tutorial?", [
         textnode("Message", "You can find every feature on your own. Skip the guided tour?", 40,
                  {"anchorMin":[0,0.5],"anchorMax":[1,0.5],"pos":[0,40],"size":[-120,200]}, wrap=True),
-        pill("ButtonNo", {"anchorMin":[0.5,0],"anchorMax":[0.5,0],"pos":[-190,110],"size":[340,120]}, "ui/button/button_grey", "Keep going", ["PopupSkipTutorial.OnNoTapped"]),
+        back_key(pill("ButtonNo", {"anchorMin":[0.5,0],"anchorMax":[0.5,0],"pos":[-190,110],"size":[340,120]}, "ui/button/button_grey", "Keep going", ["PopupSkipTutorial.OnNoTapped"])),
         pill("ButtonYes", {"anchorMin":[0.5,0],"anchorMax":[0.5,0],"pos":[190,110],"size":[340,120]}, "ui/button/button_pink", "Skip", ["PopupSkipTutorial.OnYesTapped"]),
     ])
     write(OUT+"Popups/%sPopupSkipTutorial.json"%prefix, skip)

@@ -145,6 +145,14 @@ void SkeletonAnimation::refresh() {
     setDirty();
 }
 
+void SkeletonAnimation::setStartingSkin(std::string skin) {
+    startingSkin_ = std::move(skin);
+    if (data_ && !startingSkin_.empty()) {
+        setSkin(startingSkin_);
+        refresh();
+    }
+}
+
 void SkeletonAnimation::setStartingAnimation(std::string animation, bool loop) {
     startingAnimation_ = std::move(animation);
     startingLoop_ = loop;

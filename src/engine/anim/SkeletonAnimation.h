@@ -58,7 +58,8 @@ public:
 
     // Played (track 0) when the data is loaded.
     void setStartingAnimation(std::string animation, bool loop = true);
-    void setStartingSkin(std::string skin) { startingSkin_ = std::move(skin); }
+    // Applied at once when the skeleton is already loaded (a layout may name it after the skeleton).
+    void setStartingSkin(std::string skin);
 
     float timeScale() const { return state().timeScale(); }
     void setTimeScale(float s) { state().setTimeScale(s); }

@@ -186,6 +186,8 @@ void registerRender(ComponentRegistry& r) {
                          [](Canvas& c, bool on) { c.setOverrideSorting(on); });
         b.property<bool>("receivesTaps", [](const Canvas& c) { return c.receivesTaps(); },
                          [](Canvas& c, bool on) { c.setReceivesTaps(on); });
+        b.property<bool>("coversReservedStrips", [](const Canvas& c) { return c.coversReservedStrips(); },
+                         [](Canvas& c, bool on) { c.setCoversReservedStrips(on); });
     }
     r.type<CanvasGroup>()
         .property<float>("alpha", [](const CanvasGroup& g) { return g.alpha(); }, [](CanvasGroup& g, float a) { g.setAlpha(a); })

@@ -217,6 +217,73 @@ private:
         }
     }
 
+    // "set" of an include node: {"Path/In/Included": {"active": false, "rect": {...},
+    // "Label": {"text": "Dress"}}, "": {...}}. Object keys change the object at that path ("" or
+    // "." is the included root); a component type name changes that component's fields as if the
+    // included file had written them (bound later with the rest, paths inside the included file).
+    void applySet(const json& set, GameObject& included, const std::string& file, const std::string& where) {
+        if (!set.is_object()) {
+            fail(file, where, "\"set\" must be an object of paths");
+            return;
+        }
+        for (auto entry = set.begin(); entry != set.end(); ++entry) {
+            const std::string& at = entry.key();
+            const std::string here = where + " set '" + at + "'";
+            GameObject* target = at.empty() || at == "." ? &included : included.find(at);
+            if (!target) {
+                fail(file, here, "no object at path '" + at + "' in the included layout");
+                continue;
+            }
+            if (!entry->is_object()) {
+                fail(file, here, "the values of a path must be an object");
+                continue;
+            }
+            for (auto it = entry->begin(); it != entry->end(); ++it) {
+                const std::string& k = it.key();
+                if (k == "active") {
+                    if (it->is_boolean()) target->setActive(it->get<bool>());
+                    else fail(file, here, "\"active\" must be true or false");
+                } else if (k == "rect") {
+                    applyRect(*it, target->transform(), file, here);
+                } else if (k == "transform") {
+                    applyTransform(*it, target->transform(), file, here);
+                } else if (k == "tag" && it->is_string()) {
+                    target->tag = it->get<std::string>();
+                } else if (k == "layer" && it->is_number_integer()) {
+                    target->layer = it->get<int>();
+                } else {
+                    setComponentFields(k, *it, *target, file, here);
+                }
+            }
+        }
+    }
+
+    void setComponentFields(const std::string& typeName, const json& values, GameObject& target,
+                            const std::string& file, const std::string& here) {
+        auto pending = std::find_if(pending_.begin(), pending_.end(), [&](const PendingBind& b) {
+            return b.component->gameObject() == &target && b.type->name == typeName;
+        });
+        if (pending == pending_.end()) {
+            fail(file, here,
+                 registry_ && registry_->find(typeName) ? "no " + typeName + " component on that object"
+                                                        : "unknown key or component type '" + typeName + "'");
+            return;
+        }
+        if (!values.is_object()) {
+            fail(file, here, typeName + ": the fields must be an object");
+            return;
+        }
+        for (auto f = values.begin(); f != values.end(); ++f) {
+            if (f.key() == "enabled" && f->is_boolean()) {
+                pending->component->setEnabled(f->get<bool>());
+            } else if (f.key() == "fields" && f->is_object()) {
+                for (auto g = f->begin(); g != f->end(); ++g) pending->fields[g.key()] = g.value();
+            } else {
+                pending->fields[f.key()] = f.value();
+            }
+        }
+    }
+
     std::unique_ptr<GameObject> buildNode(const json& node, const std::string& file, GameObject* fileRoot,
                                           const std::string& parentPath, bool parentIsRect,
                                           const std::string& defaultName) {
@@ -250,7 +317,7 @@ private:
 
         for (auto it = node.begin(); it != node.end(); ++it) {
             const std::string& k = it.key();
-            if (k == "name" || k == "include" || k == "children" || k == "components") continue;
+            if (k == "name" || k == "include" || k == "set" || k == "children" || k == "components") continue;
             if (k == "active") {
                 if (it->is_boolean()) self->setActive(it->get<bool>());
                 else fail(file, where, "\"active\" must be true or false");
@@ -265,6 +332,10 @@ private:
             } else {
                 fail(file, where, "unknown key '" + k + "'");
             }
+        }
+        if (auto set = node.find("set"); set != node.end()) {
+            if (node.contains("include")) applySet(*set, *self, file, where);
+            else fail(file, where, "\"set\" belongs on an include node");
         }
         if (auto c = node.find("components"); c != node.end()) addComponents(*c, *self, file, path, rootHere);
         if (auto ch = node.find("children"); ch != node.end()) {

@@ -1,5 +1,6 @@
 #include "engine/render/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -33,10 +34,12 @@ Canvas* Canvas::rootCanvas() { return const_cast<Canvas*>(static_cast<const Canv
 Rect Canvas::pixelRect() const {
     const Canvas* root = rootCanvas();
     if (root != this) return root->pixelRect();
-    const float w = float(Screen::width()), h = float(Screen::height());
-    if (renderMode_ == RenderMode::Overlay) return {0, 0, w, h};
+    const float w = float(Screen::width());
+    const float top = coversReservedStrips_ ? 0.0f : Screen::reservedTop();
+    const float h = std::max(1.0f, float(Screen::height()) - top - (coversReservedStrips_ ? 0.0f : Screen::reservedBottom()));
+    if (renderMode_ == RenderMode::Overlay) return {0, top, w, h};
     const Rect c = cameraRect_;
-    return {c.x * w, c.y * h, std::max(1.0f, c.w * w), std::max(1.0f, c.h * h)};
+    return {c.x * w, top + c.y * h, std::max(1.0f, c.w * w), std::max(1.0f, c.h * h)};
 }
 
 float Canvas::scaleFactor() const {

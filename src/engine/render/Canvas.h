@@ -10,7 +10,8 @@
 // reference area always fits. MatchMode::Weight uses matchWidthOrHeight as m.
 //
 // Screen area: Overlay covers the whole screen; Camera covers cameraRect (a 0..1 viewport of the
-// screen, y-down), used by the scenes whose view is captured as a photo.
+// screen, y-down), used by the scenes whose view is captured as a photo. Both leave out the strips
+// the platform reserves for its views over the game (an ad banner), so no button lies under one.
 // A nested canvas (under another canvas) does not touch its rect; it only sets its own sorting
 // (overrideSorting) and whether it receives taps.
 #pragma once
@@ -52,8 +53,11 @@ public:
     // Viewport for RenderMode::Camera as fractions of the screen, y-down. Default: all of it.
     Rect cameraRect() const { return cameraRect_; }
     void setCameraRect(Rect r) { cameraRect_ = r; }
-    // The screen pixels (y-down) this canvas covers.
+    // The screen pixels (y-down) this canvas covers: its screen area without the reserved strips
+    // (Screen::setReservedStrips, an ad banner), unless it covers them (the platform's own views).
     Rect pixelRect() const;
+    bool coversReservedStrips() const { return coversReservedStrips_; }
+    void setCoversReservedStrips(bool on) { coversReservedStrips_ = on; }
 
     // --- order and taps ------------------------------------------------------------
     // Root canvases draw in increasing sortingOrder (equal: scene order). A nested canvas with
@@ -95,6 +99,7 @@ private:
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
     bool receivesTaps_ = true;
+    bool coversReservedStrips_ = false;
 };
 
 }  // namespace engine

@@ -1,11 +1,15 @@
 #include "engine/render/Screen.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 struct ScreenState {
     int w = 1080, h = 1920;
     bool customSafe = false;
     Rect safe{0, 0, 1080, 1920};
+    float reservedTop = 0, reservedBottom = 0;
+    bool platformReserves = false;
 };
 ScreenState& state() {
     static ScreenState s;
@@ -41,6 +45,18 @@ bool Screen::hasNotch() {
     const auto& s = state();
     return s.safe.w < float(s.w) || s.safe.h < float(s.h);
 }
+
+void Screen::setReservedStrips(float top, float bottom) {
+    auto& s = state();
+    const float h = float(s.h);
+    s.reservedTop = std::clamp(top, 0.0f, h / 2);
+    s.reservedBottom = std::clamp(bottom, 0.0f, h / 2);
+}
+
+float Screen::reservedTop() { return state().reservedTop; }
+float Screen::reservedBottom() { return state().reservedBottom; }
+void Screen::setPlatformReservesStrips(bool on) { state().platformReserves = on; }
+bool Screen::platformReservesStrips() { return state().platformReserves; }
 
 void Screen::reset() {
     state() = ScreenState{};

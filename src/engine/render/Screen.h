@@ -21,6 +21,16 @@ public:
     static void setSafeArea(Rect pixels);
     static void clearSafeArea();  // back to the whole screen
     static bool hasNotch();       // the safe area is smaller than the screen
+    // Strips along the top and bottom edge (pixels) taken by views of the platform that sit over
+    // the game, such as an ad banner. Root canvases lay themselves out in the rest of the screen
+    // unless they cover the strips themselves (Canvas::setCoversReservedStrips). 0 by default.
+    static void setReservedStrips(float top, float bottom);
+    static float reservedTop();
+    static float reservedBottom();
+    // Whether this platform's banner takes its strip beside the game (the desktop's test ad
+    // network) rather than sitting over it (a phone's ad view): then screens need not make room.
+    static void setPlatformReservesStrips(bool on);
+    static bool platformReservesStrips();
     // 1080x1920, no notch (test fixtures call it between cases).
     static void reset();
 };

@@ -26,6 +26,7 @@ GameObject* buildErrorScreen(Engine& engine, const std::string& title, const std
     auto* canvas = root->addComponent<Canvas>();
     canvas->setReferenceResolution({1080, 1920});
     canvas->setSortingOrder(1000);
+    canvas->setCoversReservedStrips(true);
     GameObject* back = engine.createObject("Background", root);
     back->transform().setRect(true);
     back->transform().setAnchors({0, 0}, {1, 1});

@@ -1,4 +1,5 @@
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/BackKey.h"
 
 #include <algorithm>
 
@@ -288,10 +289,16 @@ void EventSystem::wheel(const InputEvent& e) {
 
 void EventSystem::keyEvent(const InputEvent& e) {
     GameObject* target = selected_.get();
-    if (!target) return;
     std::vector<Handle<Component>> receivers;
-    for (auto& c : target->components())
-        if (c->isActiveAndEnabled() && dynamic_cast<TextInputHandler*>(c.get())) receivers.emplace_back(c.get());
+    if (target)
+        for (auto& c : target->components())
+            if (c->isActiveAndEnabled() && dynamic_cast<TextInputHandler*>(c.get())) receivers.emplace_back(c.get());
+    if (receivers.empty()) {
+        // No text field is being edited: the back key goes to the game.
+        if (e.type == InputEventType::KeyDown && e.key == Key::Escape)
+            if (auto* back = engine_.service<BackKey>(); back && back->onBack) back->onBack();
+        return;
+    }
     for (auto& h : receivers) {
         Component* c = h.get();
         if (!c) continue;

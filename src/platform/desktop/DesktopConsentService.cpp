@@ -141,7 +141,9 @@ void DesktopConsentService::loadAndShowConsentFormIfRequired(consent::Done dismi
     GameObject* root = engine_.createObject("ConsentForm");
     engine_.dontDestroyOnLoad(root);
     root->transform().setRect(true);
-    root->addComponent<Canvas>()->setSortingOrder(6000);
+    auto* canvas = root->addComponent<Canvas>();
+    canvas->setSortingOrder(6000);
+    canvas->setCoversReservedStrips(true);  // the consent service's own form, over everything
     auto* form = root->addComponent<ConsentForm>();
     form->service = weak_from_this();
     node(engine_, "Dim", root, {0, 0}, {1, 1}, {0, 0}, {0, 0})->addComponent<Image>()->setColor(

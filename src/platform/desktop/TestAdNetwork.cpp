@@ -13,6 +13,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Label.h"
 #include "engine/render/RawImage.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 
@@ -358,9 +359,12 @@ private:
 TestAdNetwork::TestAdNetwork(Engine& engine, Delivery delivery, uint32_t seed)
     : engine_(engine), delivery_(delivery), random_(seed) {
     if (delivery_ == Delivery::WorkerThread) worker_ = std::thread([this] { workerLoop(); });
+    engine::Screen::setPlatformReservesStrips(true);  // its banners take their strip beside the game
 }
 
 TestAdNetwork::~TestAdNetwork() {
+    if (stripOwner_) engine::Screen::setReservedStrips(0, 0);
+    engine::Screen::setPlatformReservesStrips(false);
     if (worker_.joinable()) {
         {
             std::lock_guard<std::mutex> lock(workMutex_);
@@ -742,7 +746,9 @@ void TestAdNetwork::showFullScreen(const std::shared_ptr<FullScreenState>& ad, s
     GameObject* root = engine_.createObject("TestAdOverlay");
     engine_.dontDestroyOnLoad(root);
     root->transform().setRect(true);
-    root->addComponent<Canvas>()->setSortingOrder(5000);
+    auto* overlayCanvas = root->addComponent<Canvas>();
+    overlayCanvas->setSortingOrder(5000);
+    overlayCanvas->setCoversReservedStrips(true);
     GameObject* back = node(engine_, "Backdrop", root, {0, 0}, {1, 1}, {0, 0}, {0, 0});
     back->addComponent<Image>()->setColor(Color::rgba8(24, 22, 38));
     auto pic = picture(540, 540, uint32_t(ad->id * 7919));
@@ -755,9 +761,13 @@ void TestAdNetwork::showFullScreen(const std::shared_ptr<FullScreenState>& ad, s
     text(node(engine_, "Text", badge, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Test Ad", 40, Color::rgba8(40, 30, 20));
     const std::string title = rewarded ? "Rewarded video" : ad->format == "app_open" ? "App open ad" : "Interstitial";
     text(node(engine_, "Title", root, {0, 0.5f}, {1, 0.5f}, {0, 600}, {-80, 90}), title, 56, Color::white());
-    text(node(engine_, "Unit", root, {0, 0.5f}, {1, 0.5f}, {0, -400}, {-80, 60}), "Unit " + ad->unitId, 30,
-         {1, 1, 1, 0.6f});
-    Label* count = text(node(engine_, "Countdown", root, {0, 0.5f}, {1, 0.5f}, {0, -500}, {-80, 80}), "", 48,
+    // What the ad advertises (an app of our own invention).
+    const size_t pick = size_t(ad->id % 4);
+    text(node(engine_, "Headline", root, {0, 0.5f}, {1, 0.5f}, {0, -390}, {-80, 60}), kHeadlines[pick], 40,
+         Color::white());
+    text(node(engine_, "Body", root, {0, 0.5f}, {1, 0.5f}, {0, -440}, {-80, 50}), kBodies[pick], 30,
+         {1, 1, 1, 0.65f});
+    Label* count = text(node(engine_, "Countdown", root, {0, 0.5f}, {1, 0.5f}, {0, -530}, {-80, 80}), "", 48,
                         Color::rgba8(255, 214, 230));
     GameObject* close = node(engine_, "ButtonClose", root, {1, 1}, {1, 1}, {-110, -110}, {130, 130});
     auto* closeImg = close->addComponent<Image>();
@@ -837,21 +847,45 @@ void TestAdNetwork::presentBanner(uint64_t id, bool top, bool visible) {
         banners_[id] = root;
         engine_.dontDestroyOnLoad(root);
         root->transform().setRect(true);
-        root->addComponent<Canvas>()->setSortingOrder(800);
+        auto* canvas = root->addComponent<Canvas>();
+        canvas->setSortingOrder(800);
+        canvas->setCoversReservedStrips(true);
         GameObject* strip = node(engine_, "Strip", root, {0, top ? 1.0f : 0.0f}, {1, top ? 1.0f : 0.0f}, {0, 0},
-                                 {0, 150});
+                                 {0, kBannerHeight});
         strip->transform().setPivot({0.5f, top ? 1.0f : 0.0f});
         strip->addComponent<Image>()->setColor(Color::rgba8(250, 248, 255));
         GameObject* tag = node(engine_, "Badge", strip, {0, 0.5f}, {0, 0.5f}, {110, 0}, {170, 56});
         tag->addComponent<Image>()->setColor(Color::rgba8(255, 200, 60));
         text(node(engine_, "Text", tag, {0, 0}, {1, 1}, {0, 0}, {0, 0}), "Test Ad", 30, Color::rgba8(40, 30, 20));
-        text(node(engine_, "Line", strip, {0, 0}, {1, 1}, {80, 0}, {-260, 0}), "Banner: Tiny Town Builder", 38,
+        text(node(engine_, "Line", strip, {0, 0}, {1, 1}, {80, 0}, {-260, 0}), "Tiny Town Builder - build your own little town", 34,
              Color::rgba8(60, 50, 90));
     }
     root->setActive(visible);
+    if (!visible) {
+        releaseStrip(id);
+        return;
+    }
+    // Like a phone's banner view: inside the safe area, and the game lays itself out around it.
+    auto* canvas = root->getComponent<Canvas>();
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    const Rect safe = Screen::safeArea();
+    const float insetTop = safe.y, insetBottom = float(Screen::height()) - (safe.y + safe.h);
+    if (GameObject* strip = root->find("Strip")) {
+        strip->transform().setAnchoredPosition({0, top ? -insetTop / scale : insetBottom / scale});
+    }
+    const float px = kBannerHeight * scale;
+    Screen::setReservedStrips(top ? insetTop + px : 0.0f, top ? 0.0f : insetBottom + px);
+    stripOwner_ = id;
+}
+
+void TestAdNetwork::releaseStrip(uint64_t id) {
+    if (stripOwner_ != id) return;
+    stripOwner_ = 0;
+    Screen::setReservedStrips(0, 0);
 }
 
 void TestAdNetwork::removeBanner(uint64_t id) {
+    releaseStrip(id);
     auto it = banners_.find(id);
     if (it == banners_.end()) return;
     if (GameObject* root = it->second.get()) engine_.destroy(root);

@@ -82,6 +82,11 @@ public:
         std::string result;  // "pending", "filled", or the error name
     };
 
+    // Only rewarded videos fill (headless runs without a settings file, scene tests).
+    static constexpr const char* kQuietSettings =
+        R"({"latency":0.5,"formats":{"interstitial":{"fill":0},"app_open":{"fill":0},"banner":{"fill":0},)"
+        R"("native":{"fill":0}}})";
+
     TestAdNetwork(engine::Engine& engine, Delivery delivery = Delivery::WorkerThread, uint32_t seed = 7);
     ~TestAdNetwork() override;
 
@@ -124,6 +129,8 @@ public:
     void showFullScreen(const std::shared_ptr<FullScreenState>& ad, std::function<void()> rewardEarned);
     void presentBanner(uint64_t id, bool top, bool visible);
     void removeBanner(uint64_t id);
+    // The shown banner reserves its strip of the screen (Screen::setReservedStrips) until hidden.
+    void releaseStrip(uint64_t id);
     ads::AdValue nextPaidValue();
     std::optional<int> decide(const std::string& format, const std::string& unitId, const ads::AdRequest& r,
                               size_t& logIndex, double& latency);
@@ -164,6 +171,8 @@ private:
 
     std::map<uint64_t, std::shared_ptr<FullScreenState>> showing_;
     std::map<uint64_t, engine::Handle<engine::GameObject>> banners_;
+    uint64_t stripOwner_ = 0;  // the banner whose strip is reserved, 0 for none
+    static constexpr float kBannerHeight = 150;  // canvas units of the full-screen reference
     float savedTimeScale_ = 1;
 };
 

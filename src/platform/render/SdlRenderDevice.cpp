@@ -303,11 +303,11 @@ void SdlRenderDevice::drawBatch(const DrawList& list, const DrawBatch& b) {
             SDL_SetTextureColorMod(tex->tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex->tex, 255);
         }
-        const int base = int(geo.size());
         // The software renderer copies two triangles that cover an axis-aligned rect as a plain
         // rect, ignoring a quarter turn of the picture (a label on a wheel turned by 90 degrees
-        // came out squeezed); a hundredth of a pixel on one corner keeps it a true triangle pair.
-        const float nudge = quarterTurned(v) ? 0.01f : 0.0f;
+        // came out squeezed into a thin column). A quarter-turned piece is drawn as four
+        // triangles around its centre instead, which it cannot take for a rect.
+        const bool quarter = quarterTurned(v);
         // Its triangle filler also samples the wrong part of the texture for big turned quads
         // (a turned wheel 800 px across came out cut and shifted); pieces of at most
         // kMaxTurnedPiece pixels draw right. The quad is a parallelogram, so splitting it along
@@ -319,23 +319,38 @@ void SdlRenderDevice::drawBatch(const DrawList& list, const DrawBatch& b) {
         }
         constexpr float kMaxTurnedPiece = 128;
         const int n = std::clamp(int(std::ceil(std::max(maxX - minX, maxY - minY) / kMaxTurnedPiece)), 1, 16);
+        // Point (fa, fb) of the parallelogram: v0 + fa (v1 - v0) + fb (v3 - v0), colours per quad.
+        const SDL_Color col = toSdl(v[0].color);
+        auto at = [&](float fa, float fb) {
+            const float x = v[0].pos.x + fa * (v[1].pos.x - v[0].pos.x) + fb * (v[3].pos.x - v[0].pos.x);
+            const float y = v[0].pos.y + fa * (v[1].pos.y - v[0].pos.y) + fb * (v[3].pos.y - v[0].pos.y);
+            const float u = v[0].uv.x + fa * (v[1].uv.x - v[0].uv.x) + fb * (v[3].uv.x - v[0].uv.x);
+            const float w = v[0].uv.y + fa * (v[1].uv.y - v[0].uv.y) + fb * (v[3].uv.y - v[0].uv.y);
+            return SDL_Vertex{{x, y}, col, {u, w}};
+        };
+        if (quarter) {
+            for (int b = 0; b < n; ++b)
+                for (int a = 0; a < n; ++a) {
+                    const float a0 = float(a) / float(n), a1 = float(a + 1) / float(n);
+                    const float b0 = float(b) / float(n), b1 = float(b + 1) / float(n);
+                    const int base = int(geo.size());
+                    geo.push_back(at(a0, b0));
+                    geo.push_back(at(a1, b0));
+                    geo.push_back(at(a1, b1));
+                    geo.push_back(at(a0, b1));
+                    geo.push_back(at((a0 + a1) * 0.5f, (b0 + b1) * 0.5f));
+                    for (int i : {0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4}) idx.push_back(base + i);
+                }
+            continue;
+        }
+        const int base = int(geo.size());
         if (n == 1) {
-            for (int i = 0; i < 4; ++i)
-                geo.push_back({{v[i].pos.x + (i == 1 ? nudge : 0.0f), v[i].pos.y}, toSdl(v[i].color), {v[i].uv.x, v[i].uv.y}});
+            for (int i = 0; i < 4; ++i) geo.push_back({{v[i].pos.x, v[i].pos.y}, toSdl(v[i].color), {v[i].uv.x, v[i].uv.y}});
             for (int i : {0, 1, 2, 0, 2, 3}) idx.push_back(base + i);
             continue;
         }
-        // Grid point (a, b) in 0..n: v0 + a/n (v1 - v0) + b/n (v3 - v0); colours are per quad.
-        const SDL_Color col = toSdl(v[0].color);
         for (int b = 0; b <= n; ++b)
-            for (int a = 0; a <= n; ++a) {
-                const float fa = float(a) / float(n), fb = float(b) / float(n);
-                const float x = v[0].pos.x + fa * (v[1].pos.x - v[0].pos.x) + fb * (v[3].pos.x - v[0].pos.x);
-                const float y = v[0].pos.y + fa * (v[1].pos.y - v[0].pos.y) + fb * (v[3].pos.y - v[0].pos.y);
-                const float u = v[0].uv.x + fa * (v[1].uv.x - v[0].uv.x) + fb * (v[3].uv.x - v[0].uv.x);
-                const float w = v[0].uv.y + fa * (v[1].uv.y - v[0].uv.y) + fb * (v[3].uv.y - v[0].uv.y);
-                geo.push_back({{x, y}, col, {u, w}});
-            }
+            for (int a = 0; a <= n; ++a) geo.push_back(at(float(a) / float(n), float(b) / float(n)));
         for (int b = 0; b < n; ++b)
             for (int a = 0; a < n; ++a) {
                 const int i0 = base + b * (n + 1) + a, i1 = i0 + 1, i3 = i0 + (n + 1), i2 = i3 + 1;

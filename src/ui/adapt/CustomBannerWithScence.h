@@ -1,6 +1,7 @@
 // CustomBannerWithScence: a screen's say on the banner strip. Only the home screen keeps the
 // collapsible banner; everywhere else (or with the remote switch collapsible_banner off) the
-// banner is hidden and shown again at the top.
+// banner is hidden and shown again at the top. It then tells the game manager where the strip
+// is, so UIContainer and SafeAreaTop make room for it.
 #pragma once
 
 #include "engine/Component.h"

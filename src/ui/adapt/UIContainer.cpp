@@ -13,7 +13,8 @@ float UIContainer::PositionY(bool bannerBottom, bool notch) {
 
 void UIContainer::UpdatePosition() {
     auto* gm = GameManagerData::instance();
-    const bool bottom = gm && gm->isBannerBottom;
+    // Where the platform lays the game out beside its banner, the canvases already leave it room.
+    const bool bottom = gm && gm->isBannerBottom && !engine::Screen::platformReservesStrips();
     const bool notch = engine::Screen::safeArea().h != float(engine::Screen::height());
     auto& t = transform();
     const float y = PositionY(bottom, notch);

@@ -2,6 +2,8 @@
 // bottom it sits 150 units up (250 on a phone with a notch, whose safe area is shorter than
 // the screen); with the banner at the top it goes back to 0, so a banner moved from the bottom
 // to the top leaves no gap. The game manager updates every container after placing the strip.
+// Where the platform takes the banner's strip beside the game (Screen::platformReservesStrips,
+// the desktop's test ad network) the canvases already leave it out and the container stays at 0.
 #pragma once
 
 #include "engine/Component.h"

@@ -1,0 +1,15 @@
+// AdPolicyFactory: how the bootstrap makes the game's ad policy once the remote
+// configuration's dependency check has ended. The ad layer registers one as the engine
+// service AdPolicyFactory (its `create` builds the policy and registers it as the engine's ad
+// services); without one the development stand-in policy stays in place.
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Engine;
+}
+
+struct AdPolicyFactory {
+    std::function<void(engine::Engine&)> create;
+};
