@@ -41,10 +41,10 @@ target_include_directories(pd_engine PUBLIC src)
 target_link_libraries(pd_engine PUBLIC pd_web_libs PRIVATE pd_warnings)
 
 # The platform layer: the desktop's SDL, SQLite and test services, less what the browser does its
-# own way (entry point and loop, folder lock, gallery, URL opener, analytics file).
+# own way (entry point and loop, folder lock, HTTP, gallery, URL opener, analytics file).
 pd_glob(PLATFORM_SOURCES src/platform/*.cpp)
 list(FILTER PLATFORM_SOURCES EXCLUDE REGEX
-     "/platform/(AppMain|DataFolderLock|desktop/DesktopGallery|desktop/DesktopUrlOpener|desktop/JsonlAnalyticsService)\\.cpp$")
+     "/platform/(AppMain|DataFolderLock|desktop/CurlHttpClient|desktop/DesktopGallery|desktop/DesktopUrlOpener|desktop/JsonlAnalyticsService)\\.cpp$")
 add_library(pd_platform STATIC ${PLATFORM_SOURCES})
 target_link_libraries(pd_platform PUBLIC pd_engine PRIVATE pd_warnings)
 
@@ -63,7 +63,7 @@ target_link_options(paperdoll PRIVATE
   -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sENVIRONMENT=web -sEXIT_RUNTIME=0
   "-sEXPORTED_RUNTIME_METHODS=['FS','ccall','cwrap','UTF8ToString','addRunDependency','removeRunDependency']"
-  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']"
+  "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_htons','_ntohs']"
   # What SDL's browser code calls (emscripten's own SDL port adds the same); from a file, as
   # the names start with '$'.
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/sdl_library_funcs.json"

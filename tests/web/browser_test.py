@@ -77,18 +77,22 @@ def real_time_start(server):
         check("the canvas fills the phone's viewport in device pixels",
               abs(canvas[2] - 412) < 1 and abs(canvas[3] - 915) < 1 and abs(canvas[0] - 412 * canvas[4]) <= 2,
               str(canvas))
-        # A real touch on the Doll Maker button.
-        rect = b.send({"cmd": "get", "path": "Canvas/BannerSpace/Bottom/ButtonCharacter"})["rect"]
-        cx, cy = (rect[0] + rect[2] / 2) / canvas[4], (rect[1] + rect[3] / 2) / canvas[4]
-        for kind in ("touchStart", "touchEnd"):
-            points = [{"x": cx, "y": cy}] if kind == "touchStart" else []
-            b.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
-            time.sleep(0.1)
-        try:
-            b.wait("return window.paperdoll.status().scene === %d" % DOLL_MAKER, 15)
-            reached = True
-        except TimeoutError:
-            reached = False
+        # A real touch on the Doll Maker button (where it is once the banner has moved it: the
+        # layout settles when the first banner arrives, so the touch is tried again if it missed).
+        reached = False
+        for _ in range(3):
+            rect = b.send({"cmd": "get", "path": "Canvas/BannerSpace/Bottom/ButtonCharacter"})["rect"]
+            cx, cy = (rect[0] + rect[2] / 2) / canvas[4], (rect[1] + rect[3] / 2) / canvas[4]
+            for kind in ("touchStart", "touchEnd"):
+                points = [{"x": cx, "y": cy}] if kind == "touchStart" else []
+                b.driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": kind, "touchPoints": points})
+                time.sleep(0.1)
+            try:
+                b.wait("return window.paperdoll.status().scene === %d" % DOLL_MAKER, 5)
+                reached = True
+                break
+            except TimeoutError:
+                pass
         check("a real touch on Doll Maker opens the doll maker", reached, str(b.status()))
         time.sleep(1.0)
         shot(b, "03-doll-maker-by-touch")

@@ -31,10 +31,15 @@
 #include "platform/LaunchClock.h"
 #include "platform/SqlitePrefStore.h"
 #include "platform/desktop/DesktopConsentService.h"
-#include "platform/desktop/TestAdNetwork.h"
+#include "platform/desktop/DesktopMessaging.h"
+#include "platform/desktop/DesktopReachability.h"
+#include "platform/desktop/DesktopSocialSdk.h"
+#include "platform/desktop/HttpRemoteConfigService.h"
 #include "platform/desktop/JsonlAttributionService.h"
+#include "platform/desktop/TestAdNetwork.h"
 #include "platform/web/BrowserStorage.h"
 #include "platform/web/ConsoleAnalyticsService.h"
+#include "platform/web/FetchHttpClient.h"
 #include "platform/web/SyncedPrefStore.h"
 #include "platform/web/WebGallery.h"
 #include "platform/web/WebPage.h"
@@ -42,6 +47,8 @@
 #include "platform/web/WebUrlOpener.h"
 #include "platform_api/DataFolder.h"
 #include "platform_api/LocalClock.h"
+#include "platform_api/ServiceSettings.h"
+#include "platform_api/SocialSdk.h"
 
 namespace platform {
 
@@ -147,6 +154,32 @@ void frame(void*) {
         stopGame(app, "The game has closed. Reload the page to play again.");
 }
 
+// The app services as on the desktop, with the browser's fetch() for HTTP: the remote
+// configuration (settings.json in the player's folder or ?remote-config=URL names its address),
+// reachability, messaging and the social SDK stand-ins.
+void installServicePlatform(engine::Engine& engine, const AppConfig& config, bool stepped) {
+    std::vector<std::string> problems;
+    auto settings = std::make_shared<ServiceSettings>(loadServiceSettings(config.dataDir / "settings.json", problems));
+    for (auto& p : problems) engine::Log::warning("settings.json: " + p);
+    if (config.remoteConfigUrl) settings->remoteConfigUrl = *config.remoteConfigUrl;
+    // Stepped runs (tests) probe only the addresses settings.json names.
+    if (stepped && !settings->probeUrls) settings->probeUrls = std::vector<std::string>{};
+    engine.setService(settings);
+    auto http = std::make_shared<FetchHttpClient>();
+    engine.setService<HttpClient>(http);
+    RemoteConfigSettings remote;
+    remote.url = settings->remoteConfigUrl;
+    remote.minimumFetchIntervalSeconds = settings->remoteConfigMinFetchIntervalSeconds;
+    remote.timeoutSeconds = settings->remoteConfigTimeoutSeconds;
+    remote.stateFile = config.dataDir / "remote_config.json";
+    engine.setService<RemoteConfigService>(std::make_shared<HttpRemoteConfigService>(http, remote));
+    engine.setService<NetworkReachability>(std::make_shared<DesktopReachability>());
+    engine.setService<MessagingService>(std::make_shared<DesktopMessaging>());
+    engine.setService<SocialSdk>(std::make_shared<DesktopSocialSdk>());
+    engine::Log::info(remote.url.empty() ? std::string("remote configuration: no address; defaults and cache")
+                                         : "remote configuration: " + addressForLog(remote.url));
+}
+
 std::vector<std::string> splitWebOptions(int argc, char** argv, bool& stepped) {
     std::vector<std::string> args;
     for (int i = 0; i < argc; ++i) {
@@ -231,6 +264,7 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
     app->adNetwork = TestAdNetwork::install(engine, (config.dataDir / "test_ad_network.json").string(),
                                             TestAdNetwork::Delivery::Inline);
     DesktopConsentService::install(engine, (config.dataDir / "consent.json").string());
+    installServicePlatform(engine, config, app->stepped);
     if (!config.now.empty()) {
         engine::Engine* e = &engine;
         engine.setService<LocalClock>(std::make_shared<StartedLocalClock>(

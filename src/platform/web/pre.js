@@ -110,6 +110,36 @@
     }
   };
 
+  // HTTP GETs for the game's services (FetchHttpClient): kind 0 an answer, 1 unreachable,
+  // 2 timeout, 3 too large.
+  page.fetch = function (id, url, timeoutMs, maxBytes) {
+    var ctrl = typeof AbortController !== 'undefined' ? new AbortController() : null;
+    var timedOut = false, answered = false;
+    var timer = setTimeout(function () { timedOut = true; if (ctrl) ctrl.abort(); }, Math.max(1, timeoutMs));
+    function answer(kind, status, bytes, error, retryAfter) {
+      if (answered) return;
+      answered = true;
+      clearTimeout(timer);
+      var n = bytes ? bytes.length : 0, ptr = n ? _malloc(n) : 0;
+      if (n) HEAPU8.set(bytes, ptr);
+      var text = error || '', elen = lengthBytesUTF8(text) + 1, eptr = _malloc(elen);
+      stringToUTF8(text, eptr, elen);
+      Module._pd_web_fetch_done(id, kind, status, ptr, n, eptr, retryAfter);
+      if (ptr) _free(ptr);
+      _free(eptr);
+    }
+    fetch(url, { signal: ctrl ? ctrl.signal : undefined, credentials: 'omit', cache: 'no-store' }).then(function (res) {
+      var ra = res.headers.get('Retry-After');
+      var retry = ra !== null && /^\d+$/.test(ra.trim()) ? +ra : -1;
+      return res.arrayBuffer().then(function (buf) {
+        if (buf.byteLength > maxBytes) answer(3, res.status, null, 'the answer is larger than ' + maxBytes + ' bytes', -1);
+        else answer(0, res.status, new Uint8Array(buf), '', retry);
+      });
+    }).catch(function (e) {
+      answer(timedOut ? 2 : 1, 0, null, timedOut ? 'no answer in time' : String((e && e.message) || e), -1);
+    });
+  };
+
   // The notch and rounded corners, in CSS pixels: left, top, right, bottom.
   page.safeInset = function (i) {
     var probe = document.getElementById('pd-safe-area');
