@@ -12,6 +12,7 @@
 #include "engine/PrefStore.h"
 #include "engine/Random.h"
 #include "engine/Routine.h"
+#include "services/KPCONST.h"
 
 using namespace engine;
 
@@ -176,8 +177,9 @@ void Advertisements::importSettings(const AdSettings& s) {
     rewardedMediation = s.rewardedMediation;
     appOpenMediation = s.appOpenMediation;
     nativeMediation = s.nativeMediation;
-    debug = s.debugLog;
-    debugMode = s.debugMode;
+    // A product build (KpCommon's switches, set before the ad core starts) turns both off.
+    debug = s.debugLog && !KPCONST::DisableAllDebugLog;
+    debugMode = s.debugMode && !KPCONST::DisableAllDebugMode;
 }
 
 void Advertisements::createAdapters(const AdSettings& settings) {
@@ -411,7 +413,7 @@ void Advertisements::ShowInterstitial(const std::string& placement, std::functio
 void Advertisements::ShowInterstitialWithAdvertiser(const std::string& placement,
                                                     std::function<void(std::string)> closed) {
     auto done = once(std::move(closed));
-    if (debugMode || !CanShowInterstitial()) {
+    if (debugMode || fullScreenShowing_ || !CanShowInterstitial()) {
         done(kUnknown);
         return;
     }
@@ -429,7 +431,7 @@ void Advertisements::ShowInterstitialWithAdvertiser(const std::string& placement
 
 void Advertisements::ShowInterstitial(SupportedAdvertisers advertiser, const std::string& placement,
                                       std::function<void()> closed) {
-    if (debugMode || !CanShowInterstitial()) {
+    if (debugMode || fullScreenShowing_ || !CanShowInterstitial()) {
         if (closed) closed();
         return;
     }
@@ -494,6 +496,10 @@ void Advertisements::ShowRewardedVideoWithAdvertiser(const std::string& placemen
         done(true, kUnknown);
         return;
     }
+    if (fullScreenShowing_) {
+        done(false, kUnknown);
+        return;
+    }
     Advertiser* adv = rewardedAdvertisers.empty() ? nullptr : select(SupportedAdTypes::Rewarded);
     if (!adv) {
         done(false, kUnknown);
@@ -512,7 +518,7 @@ void Advertisements::ShowRewardedVideo(SupportedAdvertisers advertiser, const st
         if (complete) complete(true);
         return;
     }
-    Advertiser* adv = findIn(rewardedAdvertisers, advertiser);
+    Advertiser* adv = fullScreenShowing_ ? nullptr : findIn(rewardedAdvertisers, advertiser);
     if (adv && adv->advertiserScript->IsRewardVideoAvailable()) {
         log(std::string("Rewarded Video from ") + toString(advertiser) + " is available");
         auto done = once(std::move(complete));

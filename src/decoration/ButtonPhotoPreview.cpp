@@ -3,6 +3,7 @@
 #include "core/GameManagerData.h"
 #include "core/ScreenType.h"
 #include "core/UserData.h"
+#include "core/ports/ViewBridge.h"
 #include "decoration/DecoreCatalogue.h"
 #include "decoration/DecoreItemFactory.h"
 #include "decoration/DecoreObject.h"
@@ -134,24 +135,37 @@ void ButtonPhotoPreview::UpdateTextName() {
 }
 
 void ButtonPhotoPreview::UpdateSelectedState() {
-    if (auto* s = objSelectedIcon.get()) s->setActive(IsSelected());
+    if (auto* s = objSelectedIcon.get()) s->setActive(!isLocked && IsSelected());
 }
 
 void ButtonPhotoPreview::OnClick() {
     if (!data || IsSelected()) return;
     if (!IsPhotoLocked()) {
-        OnSelectedDecore();
+        // Opening another photo drops unsaved changes on the canvas: ask first.
+        engine::Handle<ButtonPhotoPreview> open(this);
+        auto go = [open] {
+            if (auto* s = open.get()) s->OnSelectedDecore();
+        };
+        if (auto* scene = DecoreSceneController::instance(); scene && !dynamic_cast<ButtonBackgroundPreview*>(this)) scene->AskToSaveThen(go);
+        else go();
         return;
     }
     engine::Handle<ButtonPhotoPreview> self(this);
-    adController(engine()).ShowVideo(GetVideoEventName(), GetVideoRewardName(), [self] {
+    auto showVideo = [self] {
         auto* s = self.get();
         if (!s) return;
-        s->UnlockPhoto();
-        s->OnApply();
-        UserData::setQuestCountAds(UserData::questCountAds() + 1);
-        if (auto* fb = s->engine().service<FirebaseEventController>()) fb->LogEvent("image_create_background");
-    });
+        adController(s->engine()).ShowVideo(s->GetVideoEventName(), s->GetVideoRewardName(), [self] {
+            auto* s = self.get();
+            if (!s) return;
+            s->UnlockPhoto();
+            s->OnApply();
+            UserData::setQuestCountAds(UserData::questCountAds() + 1);
+            if (auto* fb = s->engine().service<FirebaseEventController>()) fb->LogEvent("image_create_background");
+        });
+    };
+    // The ad-video popup asks first; without it the video shows at once.
+    const auto& ask = ViewBridge::instance().askBeforeVideo;
+    if (!ask || !ask(showVideo)) showVideo();
 }
 
 // --- backgrounds --------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/ports/SoundHub.h"
 #include "decoration/DecoreGesture.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -19,7 +20,14 @@ using engine::Vec3;
 
 void DecoreObject::awake() { SetInitTime(); }
 
-void DecoreObject::start() { Setup(); }
+void DecoreObject::start() {
+    Setup();
+    if (auto* sound = engine().service<ISoundHub>()) sound->AddSoundForButtons(*gameObject());
+}
+
+void DecoreObject::playTapSound() {
+    if (auto* sound = engine().service<ISoundHub>()) sound->PlaySound(0);
+}
 
 void DecoreObject::SetInitTime() { initTime_ = now() + kInitGrace; }
 
@@ -162,6 +170,7 @@ void DecoreObject::onPointerDown(engine::PointerEventData& e) { touch_ = e.posit
 
 void DecoreObject::onPointerUp(engine::PointerEventData& e) {
     touch_ = e.position;
+    if (!isDragged_ && !isScale_) playTapSound();  // a tap, not the end of a move
     OnTapped();
 }
 

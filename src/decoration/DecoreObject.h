@@ -107,6 +107,7 @@ private:
     engine::Vec2 touch_;
     engine::Vec2 distance_;
     engine::Vec2 minScalePosition_;
+    void playTapSound();
     bool isScale_ = false, isSelected_ = false, isDragged_ = false;
     float xFlip_ = 1;
     float initTime_ = 0;

@@ -4,6 +4,7 @@
 #include "core/ScreenType.h"
 #include "core/UserData.h"
 #include "decoration/ButtonPhotoPreview.h"
+#include "decoration/DecoreSceneController.h"
 #include "decoration/PhotoSlots.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -34,6 +35,15 @@ std::vector<std::shared_ptr<ImageDecoreData>> BackgroundDecorePopup::GetListData
 void DecorePopup::ExecuteCreatePhoto() {
     UserData::setSelectedPhoto(-1);
     if (auto* gm = GameManagerData::instance()) gm->ShowLoadingPopup(1, [gm] { gm->engine().loadScene(ScreenType::decore); });
+}
+
+void DecorePopup::OnCreateTapped() {
+    engine::Handle<DecorePopup> self(this);
+    auto go = [self] {
+        if (auto* p = self.get()) p->ExecuteCreatePhoto();
+    };
+    if (auto* scene = DecoreSceneController::instance()) scene->AskToSaveThen(go);
+    else go();
 }
 
 void DecorePopup::onEnable() {
@@ -110,6 +120,7 @@ ButtonPhotoPreview* Build(GameObject* parent, bool background) {
     slot->objLockIcon = lock;
     GameObject* sel = uikit::rect(cell, "SelectedIcon", {1, 1}, {1, 1}, {-36, -36}, {64, 64});
     uikit::image(sel, "ui/icon/check")->setRaycastTarget(false);
+    sel->setActive(false);  // a photo slot shows it while its photo is on the canvas
     slot->objSelectedIcon = sel;
     engine::Handle<ButtonPhotoPreview> h(slot);
     uikit::button(cell, "ButtonPhotoPreview.OnClick", slot, [h] {

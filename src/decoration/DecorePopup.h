@@ -33,7 +33,8 @@ public:
     void ForceRefreshData();
     void LoadPreviewPhotos();
     ButtonPhotoPreview* SpawnNewCell(int imageId, std::shared_ptr<ImageDecoreData> data);
-    void OnCreateTapped() { ExecuteCreatePhoto(); }
+    // The "new photo" cell: asks to save unsaved changes on the canvas first.
+    void OnCreateTapped();
     std::vector<ButtonPhotoPreview*> slots() const;
     int builds() const { return builds_; }
 

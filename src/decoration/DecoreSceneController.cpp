@@ -379,6 +379,35 @@ void DecoreSceneController::OnCreateNewPhoto() {
     if (gameManager_) gameManager_->LoadToScene(ScreenType::decore, 1);
 }
 
+void DecoreSceneController::OnNewTapped() {
+    engine::Handle<DecoreSceneController> self(this);
+    AskToSaveThen([self] {
+        if (auto* s = self.get()) s->OnCreateNewPhoto();
+    });
+}
+
+void DecoreSceneController::AskToSaveThen(std::function<void()> next) {
+    if (!next) return;
+    if (!hasChangeData || !objPopupSaveFirst.get()) {
+        next();
+        return;
+    }
+    afterSaveQuestion_ = std::move(next);
+    show(objPopupSaveFirst.get());
+}
+
+void DecoreSceneController::SaveAndContinue() {
+    SaveData();
+    DiscardAndContinue();
+}
+
+void DecoreSceneController::DiscardAndContinue() {
+    if (auto next = std::move(afterSaveQuestion_)) {
+        afterSaveQuestion_ = nullptr;
+        next();
+    }
+}
+
 void DecoreSceneController::LoadCharacterDecoreScreen(bool saveData) {
     if (saveData) SaveData();
     if (gameManager_) gameManager_->LoadToScene(ScreenType::character, 1);
@@ -449,12 +478,17 @@ void DecoreSceneController::setControlsShown(bool shown) {
     if (auto* ui = objMainUIHolder.get()) ui->setActive(shown);
     if (gameManager_)
         if (auto* banner = gameManager_->GetCurrentBannerBackground()) banner->setActive(shown);
-    // The panels of placed objects and a bubble's caret never show in a picture.
-    if (!shown)
-        for (auto* d : placedObjects()) {
+    // The panels of placed objects, a bubble's caret and an empty bubble's "Tap to type" never
+    // show in a picture.
+    for (auto* d : placedObjects()) {
+        auto* field = d->inputText.get();
+        if (!shown) {
             d->OnDeselect();
-            if (auto* field = d->inputText.get(); field && field->isFocused()) field->deactivateInputField();
+            if (field && field->isFocused()) field->deactivateInputField();
         }
+        if (field)
+            if (auto* hint = field->placeholder.get()) hint->gameObject()->setActive(shown);
+    }
 }
 
 void DecoreSceneController::OnSaveScreenshotTapped() {
@@ -638,6 +672,7 @@ PD_REGISTER_COMPONENT(DecoreSceneController) {
         .field("objShareNoti", &DecoreSceneController::objShareNoti)
         .field("txtShareNoti", &DecoreSceneController::txtShareNoti)
         .field("objPopupSave", &DecoreSceneController::objPopupSave)
+        .field("objPopupSaveFirst", &DecoreSceneController::objPopupSaveFirst)
         .field("objPopupSaveBackground", &DecoreSceneController::objPopupSaveBackground)
         .field("popupCacheGallerySave", &DecoreSceneController::popupCacheGallerySave)
         .field("objClearPopup", &DecoreSceneController::objClearPopup)
@@ -654,6 +689,9 @@ PD_REGISTER_COMPONENT(DecoreSceneController) {
         .handler("BackToMain", &DecoreSceneController::BackToMain)
         .handler("OnClearAll", &DecoreSceneController::OnClearAll)
         .handler("OnCreateNewPhoto", &DecoreSceneController::OnCreateNewPhoto)
+        .handler("OnNewTapped", &DecoreSceneController::OnNewTapped)
+        .handler("SaveAndContinue", &DecoreSceneController::SaveAndContinue)
+        .handler("DiscardAndContinue", &DecoreSceneController::DiscardAndContinue)
         .handler("OnSaveScreenshotTapped", &DecoreSceneController::OnSaveScreenshotTapped)
         .handler("OnShareScreenshotTapped", &DecoreSceneController::OnShareScreenshotTapped)
         .handler("SaveBackgroundDecore", &DecoreSceneController::SaveBackgroundDecore)

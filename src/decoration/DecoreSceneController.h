@@ -44,6 +44,8 @@ public:
     engine::Handle<engine::Image> backgroundImage;
     engine::Handle<engine::Canvas> decoreCanvas;
     engine::Handle<engine::GameObject> objMainUIHolder;
+    // objPopupSaveFirst: "save your changes first?" before anything that would drop them.
+    engine::Handle<engine::GameObject> objPopupSaveFirst;
     engine::Handle<engine::GameObject> objPopupSave, objPopupSaveBackground, popupCacheGallerySave, objClearPopup,
         objColorPicker, objPopupShare;
     engine::Handle<PreviewPhotoPopup> previewPopup;
@@ -104,6 +106,13 @@ public:
     void OnBackTapped();
     void BackToMain();
     void OnCreateNewPhoto();
+    // The toolbar's "+": a new canvas, asking first when the current one has unsaved changes.
+    void OnNewTapped();
+    // Runs next at once without unsaved changes; otherwise asks to save first (save or discard,
+    // then next; closing the question keeps the canvas as it is).
+    void AskToSaveThen(std::function<void()> next);
+    void SaveAndContinue();
+    void DiscardAndContinue();
     void LoadCharacterDecoreScreen(bool saveData = true);
     void OnBackBackgroundEditTapped();
     void CancelBackgroundDecore();
@@ -160,4 +169,5 @@ private:
     int sharesCompleted_ = 0;
     std::string lastSharedFile_;
     bool newSlotCounted_ = false;
+    std::function<void()> afterSaveQuestion_;
 };

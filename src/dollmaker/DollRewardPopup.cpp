@@ -62,6 +62,8 @@ void DollRewardPopup::UpdateView(const PremiumDollScriptable& look) {
         const bool has = k < slots.size() && !slots[k].empty();
         img->setSprite(has ? slots[k] : "");
         img->gameObject()->setActive(has);
+        // An empty slot's card goes too: no blank frames beside the look.
+        if (GameObject* frame = img->gameObject()->parent(); frame && frame != gameObject()) frame->setActive(has);
     }
     OnUnlockSkins(look);
 }

@@ -18,7 +18,7 @@ std::shared_ptr<const Catalogue>& slot() {
 }  // namespace
 
 const PremiumDollScriptable* Catalogue::find(int characterId) const {
-    for (auto* list : {&wardrobe, &halloween, &gift})
+    for (auto* list : {&wardrobe, &halloween, &gift, &signin})
         for (auto& l : *list)
             if (l.characterId == characterId) return &l;
     return nullptr;
@@ -31,6 +31,7 @@ std::shared_ptr<const Catalogue> shared(engine::Resources& resources) {
             c->wardrobe = f->select(f->wardrobeLooks);
             c->halloween = f->select(f->halloweenLooks);
             c->gift = f->select(f->giftLooks);
+            c->signin = f->select(f->dailySigninLooks);
             c->halloweenIds = f->halloweenLooks;
         }
         slot() = c;

@@ -17,11 +17,13 @@ class Resources;
 
 namespace WardrobeLooks {
 
-constexpr int COUNT_AD_UNLOCK = 2;            // a regular look
-constexpr int COUNT_AD_UNLOCK_HALLOWEEN = 3;  // a seasonal look
+// Videos a look needs; the remote configuration sets both ("unlock_skin_ad_count",
+// "halloween_ad_count", each checked to be at least 1) when it applies its values.
+inline int COUNT_AD_UNLOCK = 2;            // a regular look
+inline int COUNT_AD_UNLOCK_HALLOWEEN = 3;  // a seasonal look
 
 struct Catalogue {
-    std::vector<PremiumDollScriptable> wardrobe, halloween, gift;
+    std::vector<PremiumDollScriptable> wardrobe, halloween, gift, signin;
     std::vector<int> halloweenIds;
     const PremiumDollScriptable* find(int characterId) const;
 };

@@ -26,9 +26,16 @@ void WardrobePopup::buildCells() {
     const auto cat = WardrobeLooks::shared(engine().resources());
     std::vector<std::pair<const PremiumDollScriptable*, bool>> looks;
     for (auto& l : cat->wardrobe) looks.push_back({&l, WardrobeLooks::IsHalloween(*cat, l.characterId)});
-    for (auto& l : cat->halloween)
-        if (std::none_of(looks.begin(), looks.end(), [&](auto& p) { return p.first->characterId == l.characterId; }))
-            looks.push_back({&l, true});
+    auto add = [&](const std::vector<PremiumDollScriptable>& list, bool halloween) {
+        for (auto& l : list)
+            if (std::none_of(looks.begin(), looks.end(), [&](auto& p) { return p.first->characterId == l.characterId; }))
+                looks.push_back({&l, halloween});
+    };
+    add(cat->halloween, true);
+    // Looks that other features give (the gift box, the sign-in weeks) have a cell too: it stays
+    // hidden until the player has the look, then the regular wardrobe lists it as open.
+    add(cat->gift, false);
+    add(cat->signin, false);
     for (auto& [look, halloween] : looks) {
         GameObject* obj = engine().instantiate(*tmpl, list);
         obj->setName("Look_" + std::to_string(look->characterId));

@@ -1,7 +1,8 @@
 // WardrobePopup: the wardrobe of ready-made looks (a hub popup, "Popups/PopupWardrobe"). The
 // regular wardrobe lists the looks that are open or can be won here (open ones first); with
 // isHalloweenShow (set by the hub) it lists the Halloween looks. The cells are made once from the
-// cell template of the layout, one per look of the catalogue. A look just opened is presented in
+// cell template of the layout, one per look of the catalogue (wardrobe, Halloween, gift and
+// sign-in looks: a look given elsewhere shows in the regular wardrobe once the player has it). A look just opened is presented in
 // the "received" overlay, from which it can be tried on. Showing the popup only reads.
 #pragma once
 

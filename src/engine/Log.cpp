@@ -14,6 +14,7 @@ struct LogState {
     std::mutex mutex;
     std::vector<std::shared_ptr<LogSink>> sinks{std::make_shared<StderrSink>()};
     LogLevel minLevel = LogLevel::Debug;
+    std::string silencedPrefix;
 };
 
 LogState& state() {
@@ -61,6 +62,7 @@ void Log::write(LogLevel level, std::string_view message) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     if (level < s.minLevel || s.sinks.empty()) return;
+    if (level <= LogLevel::Info && !s.silencedPrefix.empty() && message.starts_with(s.silencedPrefix)) return;
     std::string line;
     line.reserve(message.size() + 10);
     line += '[';
@@ -99,6 +101,12 @@ void Log::setMinLevel(LogLevel level) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     s.minLevel = level;
+}
+
+void Log::setSilencedPrefix(std::string prefix) {
+    LogState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.silencedPrefix = std::move(prefix);
 }
 
 LogLevel Log::minLevel() {

@@ -55,6 +55,9 @@ public:
     // Lines below this level are dropped before formatting. Default: Debug.
     static void setMinLevel(LogLevel level);
     static LogLevel minLevel();
+    // Debug and info lines whose message starts with prefix are dropped (a product build's
+    // developer lines); warnings and errors always pass. Empty: nothing is dropped (default).
+    static void setSilencedPrefix(std::string prefix);
 
 private:
     template <class... A>

@@ -191,12 +191,17 @@ void DailyDealShop::OnBuyTapped(int slot) {
     }
     if (slot == 0) {
         engine::Handle<DailyDealShop> self(this);
-        const ItemInfo offered = item.itemInfo;
-        adController(engine()).ShowVideo("popup_store_dailydeal", "item_" + rewards::SpriteName(item.itemSprite), [self, offered] {
-            // The deal may have turned over while the video played: grant what was offered.
-            if (!self || !(self->dailyDealItemInfo.itemInfos[0] == offered)) return;
+        engine::Engine* eng = &engine();
+        adController(engine()).ShowVideo("popup_store_dailydeal", "item_" + rewards::SpriteName(item.itemSprite), [self, item, eng] {
             UserData::setQuestCountAds(UserData::questCountAds() + 1);
-            self->grant(0, "ad");
+            if (self && self->dailyDealItemInfo.itemInfos[0] == item.itemInfo) {
+                self->grant(0, "ad");
+                return;
+            }
+            // The deal turned over (or the shop went) while the video played: the watched video
+            // still gives what was offered.
+            rewards::GrantItem(*eng, item, rewards::ItemStore::Character, "ad", "buy_dailydeal");
+            UserData::setQuestCountDailyDeal(UserData::questCountDailyDeal() + 1);
         });
         return;
     }

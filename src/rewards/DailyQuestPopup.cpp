@@ -45,12 +45,26 @@ void DailyQuestPopup::onEnable() {
         });
     }
     if (goTutorialQuestClaim) goTutorialQuestClaim->Hide();
+    if (auto* list = rectListCells.get()) {  // the rows come in from below
+        auto& t = list->transform();
+        if (!listHome_) {
+            listHome_ = true;
+            listHomePosition_ = t.anchoredPosition();
+        }
+        listTween_.kill();
+        t.setAnchoredPosition({listHomePosition_.x, listHomePosition_.y - LIST_START_OFFSET});
+        listTween_ = engine::tween::moveAnchored(engine(), list, listHomePosition_, LIST_SLIDE_SECONDS)
+                         .setEase(engine::Ease::OutCubic)
+                         .setUnscaled();
+    }
     invoke("CheckTutorial", 0.3f, [this] { CheckTutorial(); }, engine::TimeMode::Unscaled);
     if (auto* fb = rewards::analytics(engine())) fb->LogEvent("quest_show");
 }
 
 void DailyQuestPopup::onDisable() {
     cancelInvoke("RefreshTimeText");
+    listTween_.kill();
+    if (listHome_ && rectListCells) rectListCells->transform().setAnchoredPosition(listHomePosition_);
     cancelInvoke("CheckTutorial");
     // Left at the tutorial's quest step without a claim: the tutorial goes on all the same.
     if (tutorialRunning) {
@@ -262,6 +276,7 @@ PD_REGISTER_COMPONENT(DailyQuestPopup) {
         .field("objGiftGlow", &DailyQuestPopup::objGiftGlow)
         .field("goTutorialQuestClaim", &DailyQuestPopup::goTutorialQuestClaim)
         .field("scrollRect", &DailyQuestPopup::scrollRect)
+        .field("rectListCells", &DailyQuestPopup::rectListCells)
         .handler("OnFullRewardTapped", &DailyQuestPopup::OnFullRewardTapped)
         .handler("OnBackTapped", &DailyQuestPopup::OnBackTapped);
 }

@@ -14,6 +14,7 @@
 #include "core/Signal.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/tween/TweenHandle.h"
 
@@ -37,6 +38,8 @@ public:
     engine::Handle<engine::GameObject> objButtonReward, objGiftGlow;
     engine::Handle<RewardTutorialGuide> goTutorialQuestClaim;
     engine::Handle<engine::ScrollView> scrollRect;
+    engine::Handle<engine::GameObject> rectListCells;  // the row list, slid up from below on opening
+    static constexpr float LIST_START_OFFSET = 1400, LIST_SLIDE_SECONDS = 0.45f;
     bool tutorialRunning = false;
 
     void CheckTutorial();
@@ -63,6 +66,8 @@ public:
     void onDestroy() override;
 
 private:
-    engine::TweenHandle fillTween_;
+    engine::TweenHandle fillTween_, listTween_;
+    bool listHome_ = false;
+    engine::Vec2 listHomePosition_{};
     Signal<>::Id day_ = 0;
 };

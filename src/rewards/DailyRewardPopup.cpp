@@ -5,6 +5,7 @@
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
 #include "dollmaker/DollImage.h"
+#include "dollmaker/DollRewardPopup.h"
 #include "engine/Engine.h"
 #include "engine/layout/RegisterComponent.h"
 #include "engine/render/Label.h"
@@ -116,6 +117,8 @@ void DailyRewardPopup::OnSignInTapped() {
         if (auto* fb = rewards::analytics(e))
             fb->LogEvent("wardrobe_unlock", "wardrobe_id", std::to_string(premiumCharacter->characterId), "position",
                          "daily_signin");
+        // The week's whole look is the player's now: present it with its items.
+        DollRewardPopup::Show(gameObject(), *premiumCharacter);
     }
     UpdateView();
     UserData::setQuestCountLogin(UserData::questCountLogin() + 1);

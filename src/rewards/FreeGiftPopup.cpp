@@ -24,7 +24,12 @@ void FreeGiftPopup::onEnable() {
     RefreshCoin();
     CheckNoti();
     OnTabSelected(selectedTab);
+    // Play time completes online cells and midnight brings a new sign-in while the popup is
+    // open, whichever tab shows: the markers follow every second.
+    invokeRepeating("CheckNoti", 1, 1, [this] { CheckNoti(); }, engine::TimeMode::Unscaled);
 }
+
+void FreeGiftPopup::onDisable() { cancelInvoke("CheckNoti"); }
 
 void FreeGiftPopup::start() { CheckNoti(); }
 

@@ -1,5 +1,6 @@
 // FreeGiftPopup: the free gifts, four tabs (daily sign-in, online reward, treasure, community)
-// each with a marker that shows while something can be taken there. instance() is the open one.
+// each with a marker that shows while something can be taken there (checked every second while
+// the popup is open, so a cell completed by play time shows at once). instance() is the open one.
 #pragma once
 
 #include <vector>
@@ -35,6 +36,7 @@ public:
 
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
     void start() override;
     void onDestroy() override;
 };

@@ -9,6 +9,7 @@
 #include "engine/render/Label.h"
 #include "rewards/CoinRewardPopup.h"
 #include "rewards/DailyCycleWatcher.h"
+#include "rewards/WatchVideoPopup.h"
 #include "ui/CachePopup.h"
 #include "ui/MainPopupBridge.h"
 
@@ -19,6 +20,20 @@ void attachRewardHub(engine::Engine& engine, GameManagerData& gm, engine::GameOb
         if (!popup) return nullptr;
         auto* p = popup->getComponentInChildren<CoinRewardPopup>(true);
         return p && p->txtCoinValue ? p->txtCoinValue->gameObject() : nullptr;
+    };
+    ViewBridge::instance().askBeforeVideo = [](std::function<void()> yes) -> bool {
+        auto* bridge = MainPopupBridge::instance();
+        auto* slot = bridge ? bridge->Slot("PopupAdVideo") : nullptr;
+        if (!slot) return false;
+        bridge->ShowPopup("PopupAdVideo");
+        auto* ask = slot->GetOriginComponent<PopupAdVideo>();
+        if (!ask) return false;
+        engine::Handle<PopupAdVideo> popup(ask);
+        ask->actionYesTapped = [popup, yes = std::move(yes)] {
+            if (popup) popup->OnHide();
+            if (yes) yes();
+        };
+        return true;
     };
     if (!hub.getComponent<DailyCycleWatcher>()) hub.addComponent<DailyCycleWatcher>();
     // The tab tip is the hub's view that CheckPopupTabInter switches on: its manifest slot.

@@ -19,7 +19,8 @@ void WatchVideoPopup::OnYesTapped() {
 void WatchVideoPopup::OnCloseTapped() { rewards::HidePopup(gameObject()); }
 
 void PopupAdVideo::OnYesTapped() {
-    if (actionYesTapped) actionYesTapped();
+    auto action = actionYesTapped;  // the action may close the popup, which clears it
+    if (action) action();
 }
 
 void PopupAdVideo::OnHide() { rewards::HidePopup(gameObject()); }

@@ -1,7 +1,8 @@
 // AdPolicyFactory: how the bootstrap makes the game's ad policy once the remote
 // configuration's dependency check has ended. The ad layer registers one as the engine
 // service AdPolicyFactory (its `create` builds the policy and registers it as the engine's ad
-// services); without one the development stand-in policy stays in place.
+// services); without one no ad is shown and no ad reward is granted (adController()'s answer
+// before a policy exists).
 #pragma once
 
 #include <functional>

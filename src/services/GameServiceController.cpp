@@ -66,7 +66,7 @@ void GameServiceController::OnServicesReady() {
         factory->create(engine());
         LogServiceDebug("ad policy created");
     } else {
-        LogServiceDebug("no ad policy factory; the stand-in ad policy stays");
+        LogServiceDebug("no ad policy factory: no ads, no ad rewards");
     }
     if (auto* attribution = dynamic_cast<AttributionController*>(engine().service<IAttributionSink>()))
         attribution->StartAdRevenue();

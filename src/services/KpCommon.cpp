@@ -102,6 +102,7 @@ void KpCommon::Initialize(engine::Engine& engine) {
         KPCONST::EnableProductBuild = false;
         KPCONST::DisableAllDebugLog = KPCONST::DisableAllDebugMode = KPCONST::DisableInGameDebug = false;
         KpConfig::EnableNetworkReachable = KpConfig::EnableInternetConnection = false;
+        engine::Log::setSilencedPrefix("");
         k.connectionResult = ConnectionResult::Working;
         return;
     }
@@ -114,6 +115,8 @@ void KpCommon::Initialize(engine::Engine& engine) {
         KPCONST::DisableAllDebugMode = s.DisableAllDebugMode;
         KPCONST::DisableInGameDebug = s.DisableInGameDebug;
     }
+    // Every "==> " developer line of the ad and service layers goes quiet with the debug log.
+    engine::Log::setSilencedPrefix(KPCONST::DisableAllDebugLog ? "==> " : "");
     KPCONST::PolicyLink = s.PolicyLink;
     KPCONST::PackageNameIOS = s.PackageNameIOS;
     KpConfig::EnableNetworkReachable = s.EnableCheckNetworkReachability;

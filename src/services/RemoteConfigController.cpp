@@ -8,6 +8,7 @@
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
 #include "dollmaker/DollSkinController.h"
+#include "dollmaker/WardrobeLooks.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MainThreadDispatcher.h"
@@ -285,7 +286,10 @@ void RemoteConfigController::UpdateData(bool isSuccess) {
              [&](int v) { rc.rateFirstShowLevel = v; });
     ApplyFlag(isSuccess, "is_enable_localize", "0", [&](bool b) { isEnableLocalize = b; });
     ApplyFlag(isSuccess, "is_banner_bottom", "0", [&](bool b) { isBannerBottom_ = b; });
-    ApplyInt(isSuccess, "unlock_skin_ad_count", "2", 1, remotecheck::kCountCeiling, [&](int v) { unlockSkinAdCount_ = v; });
+    ApplyInt(isSuccess, "unlock_skin_ad_count", "2", 1, remotecheck::kCountCeiling, [&](int v) {
+        unlockSkinAdCount_ = v;
+        WardrobeLooks::COUNT_AD_UNLOCK = v;
+    });
     {
         const std::string text = GetConfigValue(isSuccess, "config_values", "");
         if (!text.empty()) {
@@ -303,7 +307,10 @@ void RemoteConfigController::UpdateData(bool isSuccess) {
         // A new player's free count starts at the value of the first real apply.
         if (!startupApply_ && !engine_.prefs().hasKey(DataKeyname::keyRandomFreeCount)) UserData::setRandomFreeCount(v);
     });
-    ApplyInt(isSuccess, "halloween_ad_count", "3", 1, remotecheck::kCountCeiling, [&](int v) { halloweenAdCount_ = v; });
+    ApplyInt(isSuccess, "halloween_ad_count", "3", 1, remotecheck::kCountCeiling, [&](int v) {
+        halloweenAdCount_ = v;
+        WardrobeLooks::COUNT_AD_UNLOCK_HALLOWEEN = v;
+    });
     ApplyInt(isSuccess, "inter_openappad_frequency", s(rc.interOpenAppAdTimestep), 0, remotecheck::kSecondsCeiling,
              [&](int v) { rc.interOpenAppAdTimestep = v; });
     ApplyFlag(isSuccess, "enable_rate_condition", "0", [&](bool b) { enableRateCondition_ = b; });

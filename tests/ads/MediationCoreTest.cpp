@@ -263,8 +263,16 @@ TEST_F(MediationCore, EveryShowRequestEndsInExactlyOneCallback) {
     core.ShowRewardedVideo("popup_video", [&](bool ok) { ok ? ++c.granted : ++c.refused; });
     core.ShowRewardedVideo("popup_video", [&](bool ok) { ok ? ++c.granted : ++c.refused; });
     EXPECT_EQ(c.refused, 4);
+    // So do the variants that name the network or want its name back, and interstitials.
+    core.ShowRewardedVideo(SupportedAdvertisers::Admob, "popup_video", [&](bool ok) { ok ? ++c.granted : ++c.refused; });
+    core.ShowRewardedVideoWithAdvertiser("popup_video", [&](bool ok, std::string) { ok ? ++c.granted : ++c.refused; });
+    core.ShowInterstitial(SupportedAdvertisers::Admob, "switch_scene", [&] { ++c.closed; });
+    core.ShowInterstitialWithAdvertiser("switch_scene", [&](std::string) { ++c.closed; });
+    EXPECT_EQ(c.refused, 6);
+    EXPECT_EQ(c.closed, 5);
     run(1.2);
     EXPECT_EQ(a.rewardShows, 3);
+    EXPECT_EQ(a.interShows, 0);
     a.closeReward(true);
     EXPECT_EQ(c.granted, 2);
 }

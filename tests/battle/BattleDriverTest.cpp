@@ -65,7 +65,7 @@ protected:
         EXPECT_FALSE(tapHandler("HomeController.OnBattleTapped")) << "the intro covers the home screen";
         advance(4.0);
         EXPECT_EQ(send({{"cmd", "scene"}})["index"], 4);
-        const std::string theme = get("Canvas/TopBar/Theme/Text").value("text", "");
+        const std::string theme = get("Canvas/SafeTop/TopBar/Theme/Text").value("text", "");
         EXPECT_EQ(theme.rfind("Theme: ", 0), 0u) << theme;
         if (shown("Canvas/Catalogue/TabBar/Content/Tab_11"))
             wear(11);
@@ -80,7 +80,7 @@ protected:
         EXPECT_EQ(get("Canvas/CountdownPanel/Time").value("text", ""), "0:03");
         advance(5.0);
         EXPECT_TRUE(shown("Canvas/Stage/EnemyHolder")) << "the opponent is on stage";
-        EXPECT_TRUE(shown("Canvas/ScoreBoard"));
+        EXPECT_TRUE(shown("Canvas/SafeBoard/ScoreBoard"));
         EXPECT_TRUE(waitFor("PopupChest.OnGetDiamondTapped", 40)) << "the reward popup";
         const bool won = hasHandler("PopupChest.OnGetTicketTapped");
         const int coins = pref("keyCoin"), keys = pref("keyCurrentKey");

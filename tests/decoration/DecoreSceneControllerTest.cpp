@@ -5,6 +5,7 @@
 
 #include "core/CoreFixture.h"
 #include "core/DollDecoreData.h"
+#include "core/UserData.h"
 #include "decoration/DecoreCatalogue.h"
 #include "decoration/DecoreObject.h"
 #include "decoration/DecoreSceneBuilder.h"
@@ -12,6 +13,8 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/render/Image.h"
+#include "engine/render/Label.h"
+#include "engine/ui/TextField.h"
 
 namespace {
 
@@ -173,6 +176,39 @@ TEST_F(DecoreSceneTest, NoSavedNoticeWhenTheSceneOpensAndBackAsksOnlyWithChanges
     EXPECT_TRUE(s->objSaveNoti.get()->activeSelf()) << "a save says so";
     s->OnBackTapped();
     EXPECT_FALSE(s->objPopupSave.get()->activeSelf()) << "no question without changes";
+}
+
+TEST_F(DecoreSceneTest, AnEmptyBubbleKeepsItsHintOutOfEveryPicture) {
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
+    DecoreObject* bubble = s->SpawnItem(2, 0);
+    eng->runFrames(2);
+    ASSERT_NE(bubble->inputText.get(), nullptr);
+    engine::GameObject* hint = bubble->inputText.get()->placeholder.get()->gameObject();
+    ASSERT_TRUE(hint->activeInHierarchy()) << "the editor shows the hint on an empty bubble";
+    s->OnShareScreenshotTapped();  // the picture is taken at the end of the frame
+    EXPECT_FALSE(hint->activeInHierarchy()) << "the hint would be in the shared picture";
+    eng->runFrames(10);
+    EXPECT_TRUE(hint->activeInHierarchy()) << "the hint comes back with the controls";
+}
+
+TEST_F(DecoreSceneTest, NewCanvasAsksToSaveUnsavedChangesFirst) {
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->objPopupSaveFirst.get(), nullptr);
+    UserData::setSelectedPhoto(3);
+    s->OnNewTapped();  // nothing changed: straight to a new canvas
+    EXPECT_FALSE(s->objPopupSaveFirst.get()->activeSelf());
+    EXPECT_EQ(UserData::selectedPhoto(), -1);
+
+    UserData::setSelectedPhoto(3);
+    s->SpawnItem(1, 0);
+    s->OnNewTapped();
+    EXPECT_TRUE(s->objPopupSaveFirst.get()->activeSelf()) << "unsaved work would be lost";
+    EXPECT_EQ(UserData::selectedPhoto(), 3) << "nothing happens before the answer";
+    s->SaveAndContinue();
+    EXPECT_FALSE(s->hasChangeData) << "saved";
+    EXPECT_EQ(UserData::selectedPhoto(), -1) << "then the new canvas";
 }
 
 }  // namespace

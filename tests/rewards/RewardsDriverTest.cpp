@@ -252,4 +252,35 @@ TEST_F(RewardsDriver, TheTutorialsQuestAndStoreStepsClaimAQuestAndGiveADeal) {
     }
 }
 
+// A locked picture of the decoration scene asks before its video: "Later" shows none, "Watch"
+// shows it and the picture opens for the watched video.
+TEST_F(RewardsDriver, ALockedPictureAsksBeforeItsVideo) {
+    game = std::make_unique<DriverClient>(data.path(), std::vector<std::string>{"--seed", "4", "--now", "2026-12-29 10:00"});
+    ASSERT_TRUE(game->running());
+    advance(9);
+    tapPath("Canvas/BannerSpace/Bottom/ButtonDecorate");
+    advance(6);
+    ASSERT_EQ(ok({{"cmd", "scene"}})["index"], 2);
+    tapPath("DecoreScene/UICanvas/MainUI/BottomPanel/Tabs/Tab4");
+    advance(1);
+    const std::string slot = "DecoreScene/UICanvas/MainUI/BottomPanel/Pages/Page4/Content/PhotoSlot_2";
+    tapPath(slot);
+    advance(1);
+    ASSERT_TRUE(shown("PopupAdVideo.OnYesTapped")) << "the question comes first";
+    tap("PopupAdVideo.OnHide");
+    advance(1);
+    EXPECT_FALSE(shown("PopupAdVideo.OnYesTapped"));
+    EXPECT_TRUE(lastEvent("image_create_background").is_null()) << "no video, nothing opened";
+    EXPECT_EQ(prefInt("keyQuestCountAds", 0), 0);
+
+    tapPath(slot);
+    advance(1);
+    tap("PopupAdVideo.OnYesTapped");
+    advance(10);  // the test network's video runs to the end
+    EXPECT_FALSE(shown("PopupAdVideo.OnYesTapped"));
+    EXPECT_FALSE(lastEvent("image_create_background").is_null());
+    EXPECT_EQ(prefInt("keyQuestCountAds", 0), 1);
+    EXPECT_EQ(game->quit(), 0);
+}
+
 }  // namespace

@@ -106,6 +106,17 @@ TEST_F(ShopAndGifts, TheVideoSlotIsTakenOnlyForAWatchedVideo) {
     EXPECT_EQ(last("item_unlock", "unlock_type"), "ad");
     EXPECT_EQ(UserData::questCountAds(), 1);
     EXPECT_EQ(UserData::coin(), 0);
+
+    // The deal turns over while a video plays: the watched video still gives what was offered.
+    s->RefreshDailyDeal();
+    ASSERT_FALSE(s->dailyDealItemInfo.IsEmpty(0));
+    const ItemInfo offered = s->dailyDealItemInfo.itemInfos[0];
+    ads->holdVideo = true;
+    s->OnBuyTapped(0);
+    s->dailyDealItemInfo.itemInfos[0] = item;  // another item in the slot now
+    ads->finishVideo();
+    EXPECT_TRUE(UserData::IsCharacterItemUnlock(offered.decoreId, offered.itemId));
+    EXPECT_EQ(UserData::questCountAds(), 2);
 }
 
 TEST_F(ShopAndGifts, ASavedDealWithADamagedTierShowsThatSlotSoldOut) {
@@ -190,6 +201,18 @@ TEST_F(ShopAndGifts, OnlineCellsCompleteWithPlayTimeAndPayOncePerDay) {
     eng->runSeconds(1.1);
     EXPECT_EQ(UserData::store().getInt("onlinecellreward5", 0), 0) << "a new online day in the same session";
     EXPECT_LT(gm->GetPlayTime(), 5) << "today's play time starts again";
+}
+
+TEST_F(ShopAndGifts, TheOnlineMarkerShowsWhenPlayTimeCompletesACellWhileAnotherTabIsOpen) {
+    auto* gift = open<FreeGiftPopup>("PopupFreeGift");
+    ASSERT_NE(gift, nullptr);
+    gift->OnTabSelected(2);  // the treasure: the online cells do not tick
+    ASSERT_NE(gift->objNotiOnline.get(), nullptr);
+    const int played = gm->GetPlayTime();
+    ASSERT_LT(played, 300);
+    EXPECT_FALSE(gift->objNotiOnline->activeSelf());
+    eng->runSeconds(300 - played + 1.5);
+    EXPECT_TRUE(gift->objNotiOnline->activeSelf()) << "the 5-minute cell can be taken";
 }
 
 TEST_F(ShopAndGifts, CommunityMilestonesPayOnceEach) {

@@ -1,6 +1,7 @@
 // The connectivity watch on the simulated clock: the probe tries each address in turn with a
 // time-out and never overlaps itself; the schedule probes every 30 s while working and every
-// 5 s after a failure; no network is reported at once; the settings asset's switches.
+// 5 s after a failure; no network is reported at once; the settings asset's switches (a product
+// build silences the "==> " developer lines and turns the ad core's debug switches off).
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -13,6 +14,8 @@
 #include "engine/Time.h"
 #include "platform_api/HttpClient.h"
 #include "platform_api/NetworkReachability.h"
+#include "ads/AdSettings.h"
+#include "ads/Advertisements.h"
 #include "services/ConnectionManager.h"
 #include "services/KPCONST.h"
 #include "services/KpCommon.h"
@@ -59,6 +62,7 @@ protected:
         engine::Log::addSink(std::make_shared<engine::StderrSink>());
         KPCONST::DisableAllDebugLog = KPCONST::DisableAllDebugMode = KPCONST::DisableInGameDebug = false;
         KPCONST::EnableProductBuild = false;
+        engine::Log::setSilencedPrefix("");
     }
     void seconds(double s) {
         for (int i = 0, n = static_cast<int>(s * 60 + 0.5); i < n; ++i) eng.frame();
@@ -117,6 +121,8 @@ TEST_F(Connectivity, WithoutTheSettingsAssetTheChecksStayOffAndTheDebugLogOn) {
     EXPECT_TRUE(http->urls.empty());
     EXPECT_TRUE(KpCommon::Instance(eng).IsInternetAvailability());
     EXPECT_FALSE(KPCONST::DisableAllDebugLog);
+    LogServiceDebug("service line");
+    EXPECT_TRUE(log->contains("==> service line"));
 }
 
 TEST_F(Connectivity, TheWatchProbesEvery30SecondsWhileWorkingAnd5AfterAFailure) {
@@ -130,6 +136,12 @@ TEST_F(Connectivity, TheWatchProbesEvery30SecondsWhileWorkingAnd5AfterAFailure) 
     EXPECT_TRUE(KPCONST::DisableAllDebugLog);  // a product build forces every debug switch on
     EXPECT_TRUE(KPCONST::DisableAllDebugMode);
     EXPECT_TRUE(KPCONST::DisableInGameDebug);
+    LogServiceDebug("service line");
+    engine::Log::info("==> ad line");
+    engine::Log::warning("==> a warning stays");
+    EXPECT_FALSE(log->contains("service line"));  // the developer lines are quiet
+    EXPECT_FALSE(log->contains("ad line"));
+    EXPECT_TRUE(log->contains("a warning stays"));
     seconds(29.5);
     EXPECT_TRUE(http->urls.empty());
     seconds(1);
@@ -162,4 +174,23 @@ TEST_F(Connectivity, TheWatchProbesEvery30SecondsWhileWorkingAnd5AfterAFailure) 
     seconds(1.1);
     EXPECT_EQ(k.connectionResult, ConnectionResult::NetworkCardDisabled);
     EXPECT_EQ(http->urls.size(), 4u);
+}
+
+TEST_F(Connectivity, AProductBuildTurnsTheAdCoresDebugSwitchesOff) {
+    AdSettings settings;  // no networks; the ad settings ask for both debug switches
+    settings.debugLog = settings.debugMode = true;
+    for (bool product : {false, true}) {
+        SCOPED_TRACE(product ? "product build" : "development build");
+        testing_support::TempDir dir;
+        std::ofstream(dir.path() / "CommonSettingsData.json") << (product ? R"({"EnableProductBuild":true})" : "{}");
+        engine::Engine e{std::make_shared<engine::SimulatedClock>(1.0 / 60)};
+        e.setPrefs(std::make_shared<engine::MemoryPrefStore>());
+        e.setResources(std::make_shared<engine::Resources>(std::vector<std::filesystem::path>{dir.path()}));
+        KpCommon::Initialize(e);
+        Advertisements& core = *Advertisements::Instance(e);
+        core.SetSettingsOverride(settings);
+        core.Initialize();
+        EXPECT_EQ(core.debug, !product);
+        EXPECT_EQ(core.debugMode, !product);
+    }
 }

@@ -41,6 +41,8 @@ TEST_F(RemoteConfig, SuccessAppliesEveryTargetCachesTheStringsAndDoesTheFirstLau
     EXPECT_EQ(analytics->count("remote_config_load_success"), 1u);
     EXPECT_EQ(c.unlockSkinAdCount(), 5);
     EXPECT_EQ(c.halloweenAdCount(), 6);
+    EXPECT_EQ(WardrobeLooks::COUNT_AD_UNLOCK, 5);  // what the wardrobe and the gift box ask for
+    EXPECT_EQ(WardrobeLooks::COUNT_AD_UNLOCK_HALLOWEEN, 6);
     EXPECT_FALSE(c.isBannerBottom());  // only 1 means bottom...
     EXPECT_EQ(prefs->getString("is_banner_bottom"), "2");  // ...but "2" is what the server said
     EXPECT_FALSE(c.isBannerAdaptive);

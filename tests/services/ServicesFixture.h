@@ -15,6 +15,7 @@
 #include "core/CoreModule.h"
 #include "core/GameManagerData.h"
 #include "dollmaker/DollSkinController.h"
+#include "dollmaker/WardrobeLooks.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/MemoryPrefStore.h"
@@ -34,7 +35,9 @@ public:
     void SetUp() override {
         engine::Log::clearSinks();
         engine::Log::addSink(log);
-        DollSkinController::MAX_FREE_RANDOM_COUNT = 3;  // a static the remote values set
+        DollSkinController::MAX_FREE_RANDOM_COUNT = 3;  // statics the remote values set
+        WardrobeLooks::COUNT_AD_UNLOCK = 2;
+        WardrobeLooks::COUNT_AD_UNLOCK_HALLOWEEN = 3;
     }
     void TearDown() override {
         shutdown();

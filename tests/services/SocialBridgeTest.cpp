@@ -1,6 +1,10 @@
 // The social bridge: its events reach the SDK (the desktop one logs them), and while the SDK
-// covers the game (the application is paused on the desktop) game time stands still.
+// covers the game (the application is paused on the desktop, the driver's pause and resume)
+// game time stands still.
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -8,6 +12,7 @@
 #include "engine/Time.h"
 #include "platform/desktop/DesktopSocialSdk.h"
 #include "services/FacebookController.h"
+#include "support/DriverClient.h"
 
 TEST(SocialBridge, PausedHidesTheGameAndStopsTimeAndEventsAreLogged) {
     auto log = std::make_shared<engine::MemorySink>();
@@ -33,4 +38,28 @@ TEST(SocialBridge, PausedHidesTheGameAndStopsTimeAndEventsAreLogged) {
     }
     EXPECT_EQ(FacebookController::instance(), nullptr);
     engine::Log::removeSink(log);
+}
+
+// The driver's app events reach the desktop social bridge: game time stands still while the game
+// is hidden and runs again once it is shown.
+TEST(SocialBridge, TheDriversPauseAndResumeHideAndShowTheGame) {
+    testing_support::TempDir data;
+    testing_support::DriverClient game(data.path());
+    ASSERT_TRUE(game.running());
+    auto advance = [&](double s) { return game.send({{"cmd", "advance"}, {"seconds", s}}); };
+    advance(9);
+    ASSERT_EQ(game.send({{"cmd", "scene"}})["index"], 3);
+    const double before = advance(0.5)["gameTime"].get<double>();
+    ASSERT_EQ(game.send({{"cmd", "app"}, {"event", "pause"}})["ok"], true);
+    const double hidden = advance(2)["gameTime"].get<double>();
+    EXPECT_NEAR(hidden, before, 0.05);  // at most the frame the pause arrived in
+    ASSERT_EQ(game.send({{"cmd", "app"}, {"event", "resume"}})["ok"], true);
+    const double shown = advance(1)["gameTime"].get<double>();
+    EXPECT_GT(shown, hidden + 0.9);
+    EXPECT_EQ(game.quit(), 0);
+    std::ifstream logFile(data.path() / "logs" / "game.log");
+    std::stringstream log;
+    log << logFile.rdbuf();
+    EXPECT_NE(log.str().find("social: game hidden"), std::string::npos);
+    EXPECT_NE(log.str().find("social: game shown"), std::string::npos);
 }

@@ -25,7 +25,8 @@ def look(cid, topic, name, hair, wardrobe=True, **items):
             "hairColor": {"r": round(r, 3), "g": round(g, 3), "b": round(b, 3), "a": 1.0}, "itemIds": ids}
 
 
-# topic 0 wardrobe, 1 halloween wardrobe, 2 sign-in week, 3 gift
+# topic 0 wardrobe, 1 halloween wardrobe, 2 sign-in week, 3 gift. Only topic 0 is offered in the regular
+# wardrobe; every other look is listed there once the player has it.
 LOOKS = [
     look(0, 0, "Picnic Day", "#f2c46a", fhair=2, bhair=1, eye=1, eyebrown=0, mouth=0, subface=0, dress=0, sock=4,
          shoe=1, hat=2, bag=4, hairclip=2),
@@ -38,11 +39,11 @@ LOOKS = [
     look(4, 0, "Beach Breeze", "#f8e0a0", skin=2, fhair=3, bhair=1, eye=7, eyebrown=0, mouth=1, subface=1,
          insideshirt=3, pant=2, shoe=4, hat=2, glass=3, neck=7),
     look(5, 1, "Moonlit Witch", "#5a3a8a", skin=0, fhair=6, bhair=8, eye=3, eyebrown=5, mouth=3, subface=3, dress=9,
-         sock=6, shoe=10, hat=4, neck=8, earring=8, hairclip=8),
+         sock=6, shoe=10, hat=4, neck=8, earring=8, hairclip=8, wardrobe=False),
     look(6, 1, "Midnight Kitty", "#2a2a36", skin=4, fhair=4, bhair=4, eye=6, eyebrown=1, mouth=5, subface=5,
-         insideshirt=11, skirt=10, sock=3, shoe=3, hat=9, bag=3, wing=3),
+         insideshirt=11, skirt=10, sock=3, shoe=3, hat=9, bag=3, wing=3, wardrobe=False),
     look(7, 1, "Count's Daughter", "#e8e0e8", skin=6, fhair=2, bhair=0, eye=8, eyebrown=5, mouth=3, dress=10,
-         outcoat=-1, sock=3, shoe=2, wing=5, neck=2, earring=6, glass=8),
+         outcoat=-1, sock=3, shoe=2, wing=5, neck=2, earring=6, glass=8, wardrobe=False),
     look(8, 2, "Spring Week", "#8a5a3a", skin=1, fhair=0, bhair=6, eye=0, eyebrown=0, mouth=0, subface=0, dress=2,
          sock=0, shoe=1, hat=8, bag=1, earring=4, hairclip=2, wardrobe=False),
     look(9, 2, "Sporty Week", "#1a1a1a", skin=5, fhair=5, bhair=7, eye=5, eyebrown=3, mouth=1, insideshirt=9,

@@ -245,6 +245,20 @@ def _gift(d):
     d.add(path("M64 36 Q30 0 34 30 Z M64 36 Q98 0 94 30 Z", fill=P["lemon"], stroke="#b5841a", sw=4))
 
 
+@icon("pumpkin")
+def _pumpkin(d):
+    orange = P["orange"]
+    d.add(path("M64 30 Q60 14 70 6", stroke="#5a7a2a", sw=8))
+    for dx, w in ((-26, 30), (26, 30), (0, 34)):
+        g = d.linear([(0, shade(orange, 0.3), 1), (0.6, orange, 1), (1, shade(orange, -0.2), 1)], x1=0, y1=0,
+                     x2=0, y2=1)
+        d.add(ellipse(64 + dx, 72, w, 44, g, stroke="#9a4a10", sw=5))
+    d.add(path("M42 62 L54 62 L48 50 Z M74 62 L86 62 L80 50 Z", fill="#3a2010", stroke="#3a2010", sw=3))
+    d.add(path("M40 84 L50 92 L58 84 L64 92 L70 84 L78 92 L88 84 Q64 108 40 84 Z", fill="#3a2010",
+               stroke="#3a2010", sw=3))
+    d.add(ellipse(46, 56, 8, 5, "#ffffff", op=0.3))
+
+
 @icon("wheel")
 def _wheel(d):
     cols = [P["rose"], P["lemon"], P["sky"], P["mint"], P["lilac"], P["coral"], P["pink"], "#4a9ae0"]

@@ -189,6 +189,11 @@ def hair_picker():
                 kids, active=False)
 
 
+def safe_area(name, children):
+    return node(name, FILL, [{"type": "SafeArea", "fitTop": True, "fitBottom": False, "fitLeft": True,
+                              "fitRight": True}], children)
+
+
 def battle_scene():
     cat = catalogue_from_character()
     stage = node("Stage", FILL, None, [
@@ -309,6 +314,7 @@ def battle_scene():
     stage["children"][-1]["components"] = [decore_part("PlayerHolder", True, "ScoreBoard/Point")]
     root = node("Canvas", {}, [
         {"type": "Canvas", "referenceResolution": [1080, 1920]},
+        {"type": "CustomBannerWithScence"},  # the banner strip at the top, above the catalogue
         {"type": "DollSkinController", "isBattle": True, "characterImage": "Stage/PlayerHolder/Doll",
          "decoreController": "Catalogue"},
         controller,
@@ -316,9 +322,30 @@ def battle_scene():
          "buttonShare": "ResultButtons/ButtonShare", "buttonDownload": "ResultButtons/ButtonDownload"},
     ], [
         node("Background", FILL, [img("ui/battle/stage", color="#ffffffff")]),
-        stage, countdown, board, comments, winner, cat, hair_picker(), preview_button, preview_bar, top, result_buttons,
+        stage, countdown, safe_area("SafeBoard", [board]), comments, safe_area("SafeWinner", [winner]), cat,
+        hair_picker(), preview_button, preview_bar, safe_area("SafeTop", [top]), result_buttons,
         notice, effects, dialog, unlock,
     ] + slots)
+    # Below a notch: what hangs from the top edge sits in the safe area (paths from the root follow).
+    moved = {"TopBar": "SafeTop/TopBar", "ScoreBoard": "SafeBoard/ScoreBoard", "WinnerPanel": "SafeWinner/WinnerPanel"}
+
+    def repath(v):
+        if isinstance(v, str):
+            head = v.split("/", 1)[0]
+            return moved[head] + v[len(head):] if head in moved else v
+        if isinstance(v, list):
+            return [repath(x) for x in v]
+        if isinstance(v, dict):
+            return {k: (repath(x) if k != "name" else x) for k, x in v.items()}
+        return v
+
+    def walk(n):
+        n["components"] = [repath(c) for c in n.get("components", [])] if "components" in n else None
+        if n["components"] is None:
+            del n["components"]
+        for ch in n.get("children", []):
+            walk(ch)
+    walk(root)
     write("Scenes/Battle", root)
 
 

@@ -386,7 +386,8 @@ def quest():
     comp = {"type": "DailyQuestPopup", "taskCells": refs, "txtQuestCount": "Content/Progress/Count",
             "txtRefreshTime": "Content/Refresh", "imgProcessValue": "Content/Progress/Fill",
             "objButtonReward": "Content/ButtonGift", "objGiftGlow": "Content/GiftGlow",
-            "goTutorialQuestClaim": "Content/TutorialGuide", "scrollRect": "Content/List"}
+            "goTutorialQuestClaim": "Content/TutorialGuide", "scrollRect": "Content/List",
+            "rectListCells": "Content/List"}
     write("PopupQuest", popup("PopupQuest", comp, 980, 1560, kids, title="Daily quests",
                               close="DailyQuestPopup.OnBackTapped"))
 

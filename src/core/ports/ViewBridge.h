@@ -17,6 +17,9 @@ struct ViewBridge {
     std::function<void(engine::GameObject*, std::string_view)> setText;
     // The value label of a coin reward popup (its CoinRewardPopup's label), or nullptr.
     std::function<engine::GameObject*(engine::GameObject*)> findCoinRewardLabel;
+    // Asks "watch a video for this?" (the ad-video popup) and runs yes when the player agrees;
+    // false when it cannot ask (no such popup): the caller then shows the video at once.
+    std::function<bool(std::function<void()> yes)> askBeforeVideo;
 
     static ViewBridge& instance() {
         static ViewBridge bridge;

@@ -155,7 +155,7 @@ void DesktopConsentService::loadAndShowConsentFormIfRequired(consent::Done dismi
     auto* body = text(node(engine_, "Body", panel, {0, 0.5f}, {1, 0.5f}, {0, 90}, {-110, 380}),
                       "Paper Doll Atelier shows ads to stay free. With your consent, our ad partner may use your "
                       "device's data to choose ads that suit you. Without it you still see ads, only less "
-                      "personal ones. You can change your choice later in the settings.",
+                      "personal ones. Your choice is kept on this device.",
                       36, Color::rgba8(80, 74, 100));
     body->setWrap(true);
     struct Choice {

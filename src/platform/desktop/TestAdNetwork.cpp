@@ -861,10 +861,9 @@ void TestAdNetwork::presentBanner(uint64_t id, bool top, bool visible) {
              Color::rgba8(60, 50, 90));
     }
     root->setActive(visible);
-    if (!visible) {
-        releaseStrip(id);
-        return;
-    }
+    // A hidden banner keeps its strip (hidden under a full-screen ad, it comes back after it), so
+    // the game's screens do not jump; only a banner that goes away gives it back.
+    if (!visible) return;
     // Like a phone's banner view: inside the safe area, and the game lays itself out around it.
     auto* canvas = root->getComponent<Canvas>();
     const float scale = canvas ? canvas->scaleFactor() : 1.0f;

@@ -129,7 +129,7 @@ public:
     void showFullScreen(const std::shared_ptr<FullScreenState>& ad, std::function<void()> rewardEarned);
     void presentBanner(uint64_t id, bool top, bool visible);
     void removeBanner(uint64_t id);
-    // The shown banner reserves its strip of the screen (Screen::setReservedStrips) until hidden.
+    // A shown banner reserves its strip of the screen (Screen::setReservedStrips) until removed.
     void releaseStrip(uint64_t id);
     ads::AdValue nextPaidValue();
     std::optional<int> decide(const std::string& format, const std::string& unitId, const ads::AdRequest& r,
