@@ -1,12 +1,26 @@
 #include "core/CatalogueConfig.h"
 
+#include <string_view>
+
 #include "core/UserData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
+namespace {
+// A sprite's name: its reference without the atlas folders ("decore/sticker/star" -> "star").
+std::string_view spriteName(std::string_view ref) {
+    const size_t slash = ref.rfind('/');
+    return slash == std::string_view::npos ? ref : ref.substr(slash + 1);
+}
+}  // namespace
+
 SpriteRef DecoreIconConfigScriptable::FindSprite(const SpriteRef& target) const {
-    for (auto& icon : listIcons)
-        if (icon == "ic_" + target || icon == target) return icon;
+    // Icons and items live in different folders: they are matched by name.
+    const std::string_view name = spriteName(target);
+    for (auto& icon : listIcons) {
+        const std::string_view n = spriteName(icon);
+        if ((n.size() == name.size() + 3 && n.substr(0, 3) == "ic_" && n.substr(3) == name) || n == name) return icon;
+    }
     return target;
 }
 

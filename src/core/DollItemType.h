@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "engine/EnumNames.h"
+
 enum class DollItemType : int32_t {
     skin = 0,
     fhair = 1,
@@ -27,6 +29,16 @@ enum class DollItemType : int32_t {
     glass = 19,
     hairclip = 20,
 };
+
+PD_ENUM_NAMES(DollItemType, {"skin", DollItemType::skin}, {"fhair", DollItemType::fhair},
+              {"bhair", DollItemType::bhair}, {"eye", DollItemType::eye}, {"eyebrown", DollItemType::eyebrown},
+              {"mouth", DollItemType::mouth}, {"subface", DollItemType::subface},
+              {"insideshirt", DollItemType::insideshirt}, {"outcoat", DollItemType::outcoat},
+              {"pant", DollItemType::pant}, {"skirt", DollItemType::skirt}, {"dress", DollItemType::dress},
+              {"sock", DollItemType::sock}, {"shoe", DollItemType::shoe}, {"hat", DollItemType::hat},
+              {"neck", DollItemType::neck}, {"bag", DollItemType::bag}, {"wing", DollItemType::wing},
+              {"earring", DollItemType::earring}, {"glass", DollItemType::glass},
+              {"hairclip", DollItemType::hairclip})
 
 constexpr int kDollItemTypeCount = 21;
 

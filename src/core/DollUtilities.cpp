@@ -130,15 +130,21 @@ void DollUtilities::CameraCapture(ICameraView& cam, engine::Transform* decoreVie
     if (decoreView) decoreView->setLocalScale(scale);
 }
 
-void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreView, const std::function<void()>& onCompleted) {
+void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreView,
+                                  const std::function<void(bool saved)>& onCompleted) {
     CameraCapture(cam, decoreView, [onCompleted](const engine::Bitmap& picture) {
         auto* e = eng();
         auto* gallery = e ? e->service<platform::Gallery>() : nullptr;
         auto report = [onCompleted, picture](bool success, const std::string& path) {
+            engine::Log::infof("Media save result: ", success ? "True" : "False", " ", path);
             if (auto* en = eng())
-                if (auto* hub = en->service<IPopupHub>()) hub->OnScreenshotFz(picture);
-            if (!success) engine::Log::infof("Media save result: ", success ? "True" : "False", " ", path);
-            if (onCompleted) onCompleted();
+                if (auto* hub = en->service<IPopupHub>()) {
+                    if (success)
+                        hub->OnScreenshotFz(picture);
+                    else
+                        hub->ShowScreenshotNotiFailed();
+                }
+            if (onCompleted) onCompleted(success);
         };
         if (!gallery) {
             engine::Log::warning("no gallery to save the picture to");
@@ -146,6 +152,12 @@ void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreVi
             return;
         }
         gallery->saveImage(picture, kProductName, GetFileName(), report);
+    });
+}
+
+void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreView, const std::function<void()>& onCompleted) {
+    SaveScreenshot(cam, decoreView, [onCompleted](bool) {
+        if (onCompleted) onCompleted();
     });
 }
 

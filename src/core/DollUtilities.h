@@ -69,6 +69,11 @@ public:
     static void CameraCapture(ICameraView& cam, engine::Transform* decoreView,
                               const std::function<void(const engine::Bitmap&)>& onCompleted);
     static void SetAndStretchToParentSize(engine::Transform& mRect, engine::Transform& parent);
+    // Captures and saves the picture into the gallery album. A saved picture plays the hub's
+    // flash (then its "saved" note); a failed save shows the failed note instead, never the
+    // flash. onCompleted always runs, with whether the picture is in the gallery.
+    static void SaveScreenshot(ICameraView& cam, engine::Transform* decoreView,
+                               const std::function<void(bool saved)>& onCompleted);
     static void SaveScreenshot(ICameraView& cam, engine::Transform* decoreView, const std::function<void()>& onCompleted);
     // "decore_" + local time as yyyyMMddHHmmss.
     static std::string GetFileName();

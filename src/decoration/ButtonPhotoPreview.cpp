@@ -4,6 +4,7 @@
 #include "core/ScreenType.h"
 #include "core/UserData.h"
 #include "core/ports/ViewBridge.h"
+#include "decoration/DecoreBackground.h"
 #include "decoration/DecoreCatalogue.h"
 #include "decoration/DecoreItemFactory.h"
 #include "decoration/DecoreObject.h"
@@ -35,19 +36,9 @@ void ButtonPhotoPreview::LoadDecoreFromData(std::shared_ptr<ImageDecoreData> dec
         }
     }
     if (auto* img = backgroundImage.get()) {
-        const auto& cat = DecoreCatalogue::shared(engine());
-        img->setType(engine::ImageType::Tiled);
-        img->setPixelsPerUnitMultiplier(cat.GetBackgroundPixelPerUnit(data->idBackground) * BG_SCALE);
-        if (data->idBackground != 0) {
-            img->setSprite(cat.sprite(0, data->idBackground));
-            img->setColor(engine::Color::white());
-        } else if (DecoreSceneController::IsWhite(data->bgColor)) {
-            img->setSprite(cat.sprite(0, 0));
-            img->setColor(engine::Color::white());
-        } else {
-            img->setSprite("");
-            img->setColor(data->bgColor);
-        }
+        auto* view = decoreView.get();
+        DecoreBackground::Show(*img, DecoreCatalogue::shared(engine()), data->idBackground, data->bgColor,
+                               view ? view->transform().anchoredPosition() : engine::Vec2{0, 0}, 1 / BG_SCALE);
     }
     UpdateView();
 }
@@ -123,7 +114,8 @@ void ButtonPhotoPreview::UpdateView() {
 void ButtonPhotoPreview::UpdateTextName() {
     auto* locked = txtName.get();
     auto* open = txtmName.get();
-    const std::string text = "Picture " + std::to_string(imageId);
+    // Players count from 1: slot 0 is "Picture 1".
+    const std::string text = "Picture " + std::to_string(imageId + 1);
     if (locked) {
         locked->gameObject()->setActive(isLocked);
         locked->setText(text);
@@ -185,7 +177,7 @@ void ButtonBackgroundPreview::UpdateView() {
 
 void ButtonBackgroundPreview::UpdateTextName() {
     ButtonPhotoPreview::UpdateTextName();
-    if (auto* open = txtmName.get()) open->setText("Background " + std::to_string(imageId));
+    if (auto* open = txtmName.get()) open->setText("Background " + std::to_string(imageId + 1));
 }
 
 void ButtonBackgroundPreview::OnEditTapped() {

@@ -37,6 +37,7 @@ public:
     void LoadDecoreFromData(std::shared_ptr<ImageDecoreData> decoreData);
     void SpawnItem(const ImageDecoreItemData& item);
     void SpawnCharacter(const ImageDecoreItemData& item);
+    // Open slot: opens it. Locked slot: offers the video that opens it (watch or decline).
     void OnClick();
     bool IsPhotoLocked() const;
     void UnlockPhoto();

@@ -48,7 +48,7 @@ void DecoreItemButton::OnAdTapped() {
         s->OnClick();
         UserData::setQuestCountAds(UserData::questCountAds() + 1);
         if (auto* fb = s->engine().service<FirebaseEventController>())
-            fb->LogEvent("item_unlock", "unlock_type", "ad", "position", "decore_item_unlock");
+            fb->LogEvent("item_unlock", "unlock_type", "ad", "position", "decore_item_unlock", "item_id", id);
     });
 }
 

@@ -3,6 +3,7 @@
 #include "core/GameManagerData.h"
 #include "core/ScreenType.h"
 #include "core/UserData.h"
+#include "core/ports/PopupHub.h"
 #include "decoration/ButtonPhotoPreview.h"
 #include "decoration/DecoreSceneController.h"
 #include "decoration/PhotoSlots.h"
@@ -35,6 +36,7 @@ std::vector<std::shared_ptr<ImageDecoreData>> BackgroundDecorePopup::GetListData
 void DecorePopup::ExecuteCreatePhoto() {
     UserData::setSelectedPhoto(-1);
     if (auto* gm = GameManagerData::instance()) gm->ShowLoadingPopup(1, [gm] { gm->engine().loadScene(ScreenType::decore); });
+    if (auto* hub = engine().service<IPopupHub>()) hub->HidePopup("PopupGallery");
 }
 
 void DecorePopup::OnCreateTapped() {
@@ -103,7 +105,9 @@ ButtonPhotoPreview* Build(GameObject* parent, bool background) {
                                           : cell->addComponent<ButtonPhotoPreview>();
     GameObject* mask = uikit::fill(cell, "Mask", 10);
     mask->addComponent<engine::RectMask>();
-    GameObject* bg = uikit::fill(mask, "Background");
+    GameObject* backdrop = uikit::fill(mask, "Backdrop");
+    uikit::image(backdrop, "")->setRaycastTarget(false);
+    GameObject* bg = uikit::fill(backdrop, "Background");
     slot->backgroundImage = uikit::image(bg, "");
     slot->backgroundImage.get()->setRaycastTarget(false);
     GameObject* view = uikit::rect(mask, "DecoreView", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -20}, {0, 0});

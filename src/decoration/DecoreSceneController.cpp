@@ -9,16 +9,19 @@
 #include "core/DollUtilities.h"
 #include "core/GameManagerData.h"
 #include "core/ScreenType.h"
+#include "core/TutorialProgress.h"
 #include "core/UserData.h"
 #include "core/ports/SoundHub.h"
 #include "core/ports/PopupHub.h"
 #include "decoration/ButtonPhotoPreview.h"
+#include "decoration/DecoreBackground.h"
 #include "decoration/DecoreCamera.h"
 #include "decoration/DecoreCatalogue.h"
 #include "decoration/DecoreItemFactory.h"
 #include "decoration/DecoreObject.h"
 #include "decoration/PhotoSlots.h"
 #include "decoration/PreviewPhotoPopup.h"
+#include "decoration/ShareRoutine.h"
 #include "decoration/ShareSheet.h"
 #include "dollmaker/DollCell.h"
 #include "engine/Engine.h"
@@ -44,6 +47,7 @@ DecoreSceneController*& live() {
 void logEvent(engine::Engine& e, const std::string& name) {
     if (auto* fb = e.service<FirebaseEventController>()) fb->LogEvent(name);
 }
+constexpr float kShareOfferDelay = 0.9f;  // the flash's length
 void show(engine::GameObject* o) {
     if (o) o->setActive(true);
 }
@@ -148,18 +152,9 @@ void DecoreSceneController::LoadDecoreFromData(const ImageDecoreData& data) {
 void DecoreSceneController::ApplyBackground(int id, engine::Color tint) {
     auto* img = backgroundImage.get();
     if (!img) return;
-    img->setType(engine::ImageType::Tiled);
-    img->setPixelsPerUnitMultiplier(GetBackgroundPixelPerUnit(id));
-    if (id != 0) {
-        img->setSprite(catalogue().sprite(0, id));
-        img->setColor(engine::Color::white());
-    } else if (IsWhite(tint)) {
-        img->setSprite(catalogue().sprite(0, 0));
-        img->setColor(engine::Color::white());
-    } else {
-        img->setSprite("");
-        img->setColor(tint);
-    }
+    auto* view = decoreView_.get();
+    DecoreBackground::Show(*img, catalogue(), id, tint, view ? view->transform().anchoredPosition() : engine::Vec2{0, 0},
+                           view ? view->transform().localScale().x : 1.0f);
 }
 
 // --- placing ------------------------------------------------------------------------------------
@@ -503,6 +498,8 @@ void DecoreSceneController::OnSaveScreenshotTapped() {
             });
         } else {
             s->setControlsShown(true);
+            s->actionScreenshotCompleted = nullptr;  // nothing was saved: no share offer
+            if (auto* hub = s->engine().service<IPopupHub>()) hub->OnShowSettingPhotoPermission();
             s->ShowScreenshotFailedNoti();
         }
     });
@@ -513,23 +510,30 @@ void DecoreSceneController::StartScreenshot() {
     setControlsShown(false);
     auto* area = decoreHolder.get();
     engine::Handle<DecoreSceneController> self(this);
-    DollUtilities::SaveScreenshot(*camera(), area ? &area->transform() : nullptr, [self] {
+    DollUtilities::SaveScreenshot(*camera(), area ? &area->transform() : nullptr, [self](bool saved) {
         auto* s = self.get();
         if (!s) return;
         s->setControlsShown(true);
-        if (!s->engine().service<IPopupHub>())
-            if (auto* flash = s->objFlash.get()) {
+        if (!s->engine().service<IPopupHub>()) {
+            // Without the hub (scene tests) the scene plays its own flash or failed notice.
+            if (!saved)
+                s->ShowScreenshotFailedNoti();
+            else if (auto* flash = s->objFlash.get()) {
                 flash->setActive(false);
                 flash->setActive(true);  // plays the flash with the captured picture
             }
-        if (auto done = std::move(s->actionScreenshotCompleted)) {
-            s->actionScreenshotCompleted = nullptr;
-            done();
         }
+        // The follow-up (the share offer) is for a picture that is in the gallery.
+        auto done = std::move(s->actionScreenshotCompleted);
+        s->actionScreenshotCompleted = nullptr;
+        if (done && saved) done();
     });
 }
 
-void DecoreSceneController::SavePhotoPreview() { StartSavingPhoto(); }
+void DecoreSceneController::SavePhotoPreview() {
+    if (auto* tutorial = TutorialProgress::Live(engine())) tutorial->DestroyAllStepTutorial();
+    StartSavingPhoto();
+}
 
 void DecoreSceneController::StartSavingPhoto() {
     setControlsShown(false);
@@ -537,7 +541,10 @@ void DecoreSceneController::StartSavingPhoto() {
     actionScreenshotCompleted = [self] {
         if (auto* s = self.get()) {
             s->setControlsShown(true);
-            show(s->objPopupShare.get());
+            // The offer follows the flash of the saved picture rather than covering it.
+            s->invoke("ShowPopupShare", kShareOfferDelay, [self] {
+                if (auto* t = self.get()) show(t->objPopupShare.get());
+            });
         }
     };
     OnSaveScreenshotTapped();
@@ -546,69 +553,31 @@ void DecoreSceneController::StartSavingPhoto() {
 void DecoreSceneController::OnShareScreenshotTapped() {
     setControlsShown(false);
     engine::Handle<DecoreSceneController> self(this);
-    TakeScreenshotAndShare(decoreHolder.get(), [self] {
-        if (auto* s = self.get()) {
-            s->setControlsShown(true);
-            UserData::setQuestCountShare(UserData::questCountShare() + 1);
-        }
+    TakeScreenshotAndShare(decoreHolder.get(), [self](bool shared) {
+        if (auto* s = self.get()) s->setControlsShown(true);
+        // Only a picture that really went out counts for the share quest.
+        if (shared) UserData::setQuestCountShare(UserData::questCountShare() + 1);
     });
     logEvent(engine(), "image_share");
 }
 
-namespace {
-engine::Routine shareRoutine(engine::Handle<DecoreSceneController> self, engine::Handle<engine::GameObject> area,
-                             std::function<void()> done, DecoreCamera* cam) {
-    co_await engine::EndOfFrame{};
-    auto* s = self.get();
-    if (!s) co_return;
-    if (auto* hub = s->engine().service<IPopupHub>()) hub->HideScreenshotNoti();
-    if (auto* flash = s->objFlash.get()) flash->setActive(false);  // never in the picture
-    engine::Bitmap picture;
-    auto* a = area.get();
-    DollUtilities::CameraCapture(cam ? *cam : *s->camera(), a ? &a->transform() : nullptr,
-                                 [&picture](const engine::Bitmap& p) { picture = p; });
-    std::filesystem::path folder;
-    if (auto* paths = s->engine().service<DecorePaths>()) folder = paths->cacheFolder;
-    if (folder.empty()) folder = std::filesystem::temp_directory_path();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    const auto file = folder / "sharedimg.png";
-    engine::Bitmap bmp = std::move(picture);
-    std::string error;
-    auto finish = [self, done](bool) {
-        if (done) done();
-    };
-    if (bmp.empty() || !engine::PngCodec::writeFile(file, bmp, &error)) {
-        engine::Log::error("share: could not write " + file.string() + (error.empty() ? "" : ": " + error));
-        if (auto* t = self.get()) t->ShowShareProblem("The picture could not be prepared for sharing.");
-        finish(false);
-        co_return;
-    }
-    auto* sheet = s->engine().service<IShareSheet>();
-    if (!sheet) {
-        engine::Log::warning("share: no share sheet; the picture is at " + file.string());
-        s->ShowShareProblem("Sharing is not available. The picture is saved at " + file.string());
-        finish(false);
-        co_return;
-    }
-    sheet->shareFile(file, "", "", finish);
-}
-}  // namespace
-
-void DecoreSceneController::TakeScreenshotAndShare(engine::GameObject* area, std::function<void()> done,
+void DecoreSceneController::TakeScreenshotAndShare(engine::GameObject* area, std::function<void(bool shared)> done,
                                                    DecoreCamera* cam) {
     if (sharing_) return;  // one share at a time
     sharing_ = true;
     engine::Handle<DecoreSceneController> self(this);
-    auto wrapped = [self, done] {
+    auto wrapped = [self, done](bool shared) {
         if (auto* s = self.get()) {
             s->sharing_ = false;
             ++s->sharesCompleted_;
-            if (auto* paths = s->engine().service<DecorePaths>()) s->lastSharedFile_ = (paths->cacheFolder / "sharedimg.png").string();
+            s->lastSharedFile_ = ShareRoutine::SharedFile(*s).string();
         }
-        if (done) done();
+        if (done) done(shared);
     };
-    startCoroutine(shareRoutine(self, engine::Handle<engine::GameObject>(area), wrapped, cam));
+    if (auto* flash = objFlash.get()) flash->setActive(false);  // never in the picture
+    ShareRoutine::Start(*this, cam ? *cam : *camera(), area, wrapped, [self](const std::string& message) {
+        if (auto* s = self.get()) s->ShowShareProblem(message);
+    });
 }
 
 void DecoreSceneController::ShowShareProblem(const std::string& message) {
@@ -625,7 +594,7 @@ void DecoreSceneController::OpenPhotoPreview(ButtonPhotoPreview& slot) {
     if (!popup || !slot.data) return;
     OnPreviewTapped();
     popup->SpawnPhoto(slot.decoreView.get(), slot.data);
-    if (auto* bg = slot.backgroundImage.get()) popup->SetBackground(*bg);
+    popup->SetBackground(*slot.data);
     engine::Handle<ButtonPhotoPreview> sh(&slot);
     engine::Handle<DecoreSceneController> self(this);
     auto photo = slot.data;
@@ -641,22 +610,14 @@ void DecoreSceneController::OpenPhotoPreview(ButtonPhotoPreview& slot) {
 
 void DecoreSceneController::RemovePhoto(const std::shared_ptr<ImageDecoreData>& photo) {
     if (!gameManager_ || !photo) return;
-    auto& list = gameManager_->userDecoreData().listImageDatas;
-    if (photo->imageId >= PhotoSlots::MAX_PHOTO_COUNT) {
-        list.erase(std::remove(list.begin(), list.end(), photo), list.end());
-    } else {
-        photo->listImageDecoreItems.clear();
-        photo->idBackground = 0;
-        photo->bgColor = engine::Color::white();
-    }
-    if (photo == gameManager_->selectedPhoto() && !gameManager_->isBackgroundEdit) {
+    const bool onCanvas = photo == gameManager_->selectedPhoto() && !gameManager_->isBackgroundEdit;
+    PhotoSlots::RemovePhoto(gameManager_->userDecoreData(), photo);
+    if (onCanvas) {
         clearPlaced(nullptr);
         selectedBackgroundId_ = 0;
         ApplyBackground(0, engine::Color::white());
         hasChangeData = false;
     }
-    CollectionStore::save(UserData::store(), DataKeyname::keyUserDecoreImageData, gameManager_->userDecoreData());
-    UserData::setHasNewImageData(true);
 }
 
 PD_REGISTER_COMPONENT(DecoreSceneController) {
@@ -693,6 +654,7 @@ PD_REGISTER_COMPONENT(DecoreSceneController) {
         .handler("SaveAndContinue", &DecoreSceneController::SaveAndContinue)
         .handler("DiscardAndContinue", &DecoreSceneController::DiscardAndContinue)
         .handler("OnSaveScreenshotTapped", &DecoreSceneController::OnSaveScreenshotTapped)
+        .handler("SavePhotoPreview", &DecoreSceneController::SavePhotoPreview)
         .handler("OnShareScreenshotTapped", &DecoreSceneController::OnShareScreenshotTapped)
         .handler("SaveBackgroundDecore", &DecoreSceneController::SaveBackgroundDecore)
         .handler("CancelBackgroundDecore", &DecoreSceneController::CancelBackgroundDecore)

@@ -130,8 +130,9 @@ public:
     void StartSavingPhoto();
     void OnShareScreenshotTapped();
     // Writes a capture of area (through cam, the scene's camera when null) to cache/sharedimg.png
-    // and shares it; done always runs.
-    void TakeScreenshotAndShare(engine::GameObject* area, std::function<void()> done, DecoreCamera* cam = nullptr);
+    // and shares it; done always runs, with whether the share sheet took the picture.
+    void TakeScreenshotAndShare(engine::GameObject* area, std::function<void(bool shared)> done,
+                                DecoreCamera* cam = nullptr);
     void ShowScreenshotFailedNoti();
 
     // --- the photo preview ---------------------------------------------------------------------

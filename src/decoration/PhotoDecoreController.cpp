@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/layout/RegisterComponent.h"
 #include "engine/render/Image.h"
-#include "ads/IAdController.h"
+#include "ads/TabInterstitial.h"
 #include "ui/UiKit.h"
 
 int PhotoDecoreController::CategoryOfTab(int tab) {
@@ -20,18 +20,20 @@ int PhotoDecoreController::GetDefaultIndex() const {
 }
 
 void PhotoDecoreController::start() {
+    forceShowInter = true;  // the first tab change of a visit shows the ad itself, not the tip
+    // The tab asked for (tab 5 after background editing, the photo list from a quest) is read
+    // before the default tab opens, as opening a tab records it as the selected one.
+    auto* gm = GameManagerData::instance();
+    const int asked = gm ? gm->selectedDecoreTab : 0;
     OnDecoreTabClicked(GetDefaultIndex());
     RefreshNotices();
-    auto* gm = GameManagerData::instance();
-    if (gm && !gm->isBackgroundEdit) {
-        const int tab = gm->selectedDecoreTab;
-        invoke("ShowSelectedTab", 0.03f, [this, tab] { OnDecoreTabClicked(tab); });
-    }
+    if (gm && !gm->isBackgroundEdit)
+        invoke("ShowSelectedTab", 0.03f, [this, asked] { OnDecoreTabClicked(asked); });
 }
 
 void PhotoDecoreController::OnDecoreTabClicked(int index) {
     if (index < 0 || index >= int(pages.size())) return;
-    if (index != currentTab && currentTab >= 0) adController(engine()).ShowInter("tab_item");
+    if (index != currentTab && currentTab >= 0) TabInterstitial::OnTabChosen(engine(), forceShowInter);
     currentTab = index;
     if (auto* gm = GameManagerData::instance()) gm->selectedDecoreTab = index;
     for (size_t i = 0; i < pages.size(); ++i) {

@@ -22,6 +22,7 @@ public:
 
     std::vector<engine::Handle<engine::GameObject>> pages, tabs, markers;
     int currentTab = -1;
+    bool forceShowInter = false;
 
     int GetDefaultIndex() const;
     void OnDecoreTabClicked(int index);

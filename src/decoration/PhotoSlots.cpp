@@ -1,5 +1,9 @@
 #include "decoration/PhotoSlots.h"
 
+#include <algorithm>
+
+#include "core/CollectionStore.h"
+#include "core/DataKeyname.h"
 #include "core/UserData.h"
 #include "engine/PrefStore.h"
 
@@ -32,6 +36,20 @@ std::vector<std::shared_ptr<ImageDecoreData>> ListedSlots(const std::vector<std:
         if (list[i]) out.push_back(list[i]);
     }
     return out;
+}
+
+void RemovePhoto(UserDecoreData& photos, const std::shared_ptr<ImageDecoreData>& photo) {
+    if (!photo) return;
+    auto& list = photos.listImageDatas;
+    if (photo->imageId >= MAX_PHOTO_COUNT) {
+        list.erase(std::remove(list.begin(), list.end(), photo), list.end());
+    } else {
+        photo->listImageDecoreItems.clear();
+        photo->idBackground = 0;
+        photo->bgColor = engine::Color::white();
+    }
+    CollectionStore::save(UserData::store(), DataKeyname::keyUserDecoreImageData, photos);
+    UserData::setHasNewImageData(true);
 }
 
 }  // namespace PhotoSlots

@@ -33,4 +33,8 @@ std::shared_ptr<ImageDecoreData> ChooseSlotForNewPhoto(const std::vector<std::sh
 std::vector<std::shared_ptr<ImageDecoreData>> ListedSlots(const std::vector<std::shared_ptr<ImageDecoreData>>& list,
                                                           bool includeExtra);
 
+// Empties a photo: a slot of the ten keeps its record with nothing on it, a photo past them
+// leaves the collection. The photos are stored and the gallery told to rebuild.
+void RemovePhoto(UserDecoreData& photos, const std::shared_ptr<ImageDecoreData>& photo);
+
 }  // namespace PhotoSlots

@@ -5,10 +5,14 @@
 #include "core/GameManagerData.h"
 #include "core/UserData.h"
 #include "ads/IAdController.h"
+#include "decoration/DecoreBackground.h"
 #include "decoration/DecoreCamera.h"
 #include "decoration/DecoreCatalogue.h"
 #include "decoration/DecorePopup.h"
 #include "decoration/DecoreSceneController.h"
+#include "decoration/ShareRoutine.h"
+#include "core/ports/PopupHub.h"
+#include "engine/Log.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/PrefStore.h"
@@ -58,19 +62,13 @@ void PreviewPhotoPopup::SetEditAction(std::function<void()> edit, std::function<
     actionRemove = std::move(remove);
 }
 
-void PreviewPhotoPopup::SetBackground(const engine::Image& background) {
+void PreviewPhotoPopup::SetBackground(const ImageDecoreData& photo) {
     auto* img = imgBackground.get();
     if (!img) return;
-    img->setSprite(background.sprite());
-    img->setColor(background.color());
-    if (DecoreCatalogue::shared(engine()).IsSpecialBackground(background.sprite())) {
-        img->setType(engine::ImageType::Simple);
-    } else {
-        img->setType(engine::ImageType::Tiled);
-        img->setPixelsPerUnitMultiplier(background.pixelsPerUnitMultiplier() / 3.0f);
-    }
-    auto* gm = GameManagerData::instance();
-    img->transform().setAnchoredPosition({0, gm && gm->isBannerBottom ? -150.0f : 0.0f});
+    // Drawn as the scene draws it, under the objects' copy, so the preview is the saved picture.
+    auto* view = previewImage.get();
+    DecoreBackground::Show(*img, DecoreCatalogue::shared(engine()), photo.idBackground, photo.bgColor,
+                           view ? view->transform().anchoredPosition() : engine::Vec2{0, 0}, 1.0f);
 }
 
 void PreviewPhotoPopup::Hide() { gameObject()->setActive(false); }
@@ -102,7 +100,10 @@ void PreviewPhotoPopup::OnDownloadTapped() {
             return;
         }
         if (auto* a = s->engine().service<IAdController>()) a->SkipOpenAd();
+        auto* hub = s->engine().service<IPopupHub>();
+        if (hub) hub->OnShowSettingPhotoPermission();
         if (auto* scene = DecoreSceneController::instance()) scene->ShowScreenshotFailedNoti();
+        else if (hub) hub->ShowScreenshotNotiFailed();
     });
     logEvent(engine(), "battle_screenshot");
 }
@@ -127,22 +128,32 @@ void PreviewPhotoPopup::StartScreenshot() {
 }
 
 void PreviewPhotoPopup::OnShareTapped() {
-    auto* scene = DecoreSceneController::instance();
-    if (!scene) return;
+    // Works from any screen that shows the preview (the scene's photo list, the menu's gallery).
+    if (sharing_) return;
+    sharing_ = true;
     if (auto* ui = objUI.get()) ui->setActive(false);
     setFrameMask(decoreView.get(), false);
     engine::Handle<PreviewPhotoPopup> self(this);
-    scene->TakeScreenshotAndShare(
-        decoreView.get(),
-        [self] {
+    ShareRoutine::Start(
+        *this, *camera(), decoreView.get(),
+        [self](bool shared) {
             if (auto* s = self.get()) {
+                s->sharing_ = false;
                 setFrameMask(s->decoreView.get(), true);
                 if (auto* ui = s->objUI.get()) ui->setActive(true);
             }
-            UserData::setQuestCountShare(UserData::questCountShare() + 1);
+            if (shared) UserData::setQuestCountShare(UserData::questCountShare() + 1);
         },
-        camera());
+        [self](const std::string& message) {
+            if (auto* scene = DecoreSceneController::instance()) scene->ShowShareProblem(message);
+            else if (auto* s = self.get()) s->ShowProblem(message);
+        });
     logEvent(engine(), "battle_share");
+}
+
+void PreviewPhotoPopup::ShowProblem(const std::string& message) {
+    engine::Log::warning("photo preview: " + message);
+    if (auto* hub = engine().service<IPopupHub>()) hub->ShowScreenshotNotiFailed();
 }
 
 PreviewPhotoPopup* PreviewPhotoPopup::Build(GameObject* parent) {
@@ -165,8 +176,10 @@ PreviewPhotoPopup* PreviewPhotoPopup::Build(GameObject* parent) {
     GameObject* area = uikit::rect(clip, "DecoreView", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, full);
     area->transform().setLocalScale({kShownScale, kShownScale, 1});
     p->decoreView = area;
-    GameObject* bg = uikit::fill(area, "Background");
-    bg->transform().setSizeDelta({800, 400});
+    GameObject* backdrop = uikit::fill(area, "Backdrop");
+    backdrop->transform().setSizeDelta({800, 400});
+    uikit::image(backdrop, "")->setRaycastTarget(false);
+    GameObject* bg = uikit::fill(backdrop, "Background");
     p->imgBackground = uikit::image(bg, "");
     p->imgBackground.get()->setRaycastTarget(false);
     p->previewImage = uikit::rect(area, "PreviewImage", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 120}, {0, 0});

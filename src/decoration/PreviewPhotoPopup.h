@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "core/ImageDecoreData.h"
 #include "engine/Component.h"
@@ -41,13 +42,16 @@ public:
     void SetEditAction(std::function<void()> edit, std::function<void()> remove);
     // Sprite and tint of the slot's background; stretched for the named default backgrounds,
     // else tiled at the slot's density / 3 (the scene's density).
-    void SetBackground(const engine::Image& background);
+    // The photo's background, laid out as in the scene (same arrangement as the saved picture).
+    void SetBackground(const ImageDecoreData& photo);
 
     void OnEditTapped();
     void OnRemoveTapped();
     void OnDownloadTapped();
     void StartScreenshot();
     void OnShareTapped();
+    // A share that could not go out: the note of the screen below (the hub's failed note).
+    void ShowProblem(const std::string& message);
     void Hide();
 
     engine::GameObject* shownCopy() const { return copy_.get(); }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <type_traits>
 
+#include "core/DollCategoryRules.h"
 #include "core/DollDecoreData.h"
 #include "core/DollItemType.h"
 #include "engine/Engine.h"
@@ -18,9 +19,11 @@ using engine::Image;
 
 namespace {
 
-constexpr int kSkin = 0, kFhair = 1, kBhair = 2, kEyebrown = 4, kShirt = 7, kOutcoat = 8, kDress = 11, kWing = 17;
-
-bool neverEmpty(int i) { return i == 0 || i == 1 || i == 3 || i == 4 || i == 5; }
+using DollCategoryRules::index;
+constexpr int kSkin = index(DollItemType::skin), kFhair = index(DollItemType::fhair),
+              kBhair = index(DollItemType::bhair), kEyebrown = index(DollItemType::eyebrown),
+              kShirt = index(DollItemType::insideshirt), kOutcoat = index(DollItemType::outcoat),
+              kDress = index(DollItemType::dress), kWing = index(DollItemType::wing);
 
 void stretch(GameObject* o) {
     auto& t = o->transform();
@@ -173,7 +176,7 @@ void DollImage::DisableItem(int i) {
         ShowDefaultShirt();
         return;
     }
-    if (neverEmpty(i)) {
+    if (DollCategoryRules::NeverEmpty(i)) {
         showLayer(i, art().sprite(i, 0));
     } else {
         hideLayer(i);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DollCategoryRules.h"
 #include "core/DollDecoreData.h"
 #include "core/GameManagerData.h"
 #include "core/Saturating.h"
@@ -27,8 +28,7 @@ using engine::Color;
 
 namespace {
 DollSkinController* g_instance = nullptr;
-constexpr int kCategories = 21;
-bool neverEmpty(int c) { return c == 0 || c == 1 || c == 3 || c == 4 || c == 5; }
+constexpr int kCategories = kDollItemTypeCount;
 }  // namespace
 
 int DollSkinController::MAX_FREE_RANDOM_COUNT = 3;
@@ -92,7 +92,7 @@ void DollSkinController::start() {
 void DollSkinController::ChangeDecoreItem(int decoreId, int itemId) {
     if (decoreId < 0 || decoreId >= kCategories) return;
     hasChangeData = true;
-    if (decoreId == 0) RefreshColorCurrentArm(itemId);
+    if (decoreId == DollCategoryRules::index(DollItemType::skin)) RefreshColorCurrentArm(itemId);
     listItemIdSelected[decoreId] = itemId;
     if (characterImage) characterImage->ChangeSpriteItem(listItemIdSelected, decoreId);
 }
@@ -158,8 +158,11 @@ void DollSkinController::OnRedoDecore() {
 
 Color DollSkinController::LayerColor(int category) const {
     if (!data) return Color::white();
-    if (category == 2) return data->BackHairColor();
-    if (category == 4) return data->EyebrowColor();
+    switch (DollCategoryRules::TintOf(category)) {
+        case DollCategoryRules::LayerTint::BackHair: return data->BackHairColor();
+        case DollCategoryRules::LayerTint::Eyebrow: return data->EyebrowColor();
+        case DollCategoryRules::LayerTint::Hair: break;
+    }
     return data->GetHairColor();
 }
 
@@ -251,7 +254,7 @@ void DollSkinController::RefreshArmColor() {
 
 void DollSkinController::UpdateSkinWithData() {
     for (int c = 0; c < kCategories; ++c)
-        if (neverEmpty(c) && listItemIdSelected[c] == -1) listItemIdSelected[c] = 0;
+        if (DollCategoryRules::NeverEmpty(c) && listItemIdSelected[c] == -1) listItemIdSelected[c] = 0;
     if (characterImage) characterImage->UpdateSkinWithData(listItemIdSelected);
 }
 
@@ -313,7 +316,7 @@ void DollSkinController::RandomRoutine() {
     for (int c = 1; c < kCategories; ++c) {
         const int n = int(candidates[c].size());
         if (n == 0) continue;
-        const int m = (defaults[c] != 0 && c != 7 && c != 9) ? 2 * n : n;
+        const int m = (defaults[c] != 0 && DollCategoryRules::RandomMayKeepDefault(c)) ? 2 * n : n;
         const int r = rnd.range(0, m);
         if (r < n) sel[c] = candidates[c][r];
     }
@@ -500,7 +503,8 @@ void DollSkinController::OnPreviewTapped() { logEvent("doll_preview"); }
 // --- locks for the random look ---------------------------------------------------------------
 
 std::vector<int> DollSkinController::CategoriesOfTab(int tab) {
-    if (tab == 6) return {6, 18, 19, 20};  // the shared tab of face details and accessories
+    if (tab == DollCategoryRules::index(DollCategoryRules::kFaceDetailsTab))
+        return {DollCategoryRules::kFaceDetailsCategories.begin(), DollCategoryRules::kFaceDetailsCategories.end()};
     if (tab < 0 || tab >= kCategories) return {};
     return {tab};
 }

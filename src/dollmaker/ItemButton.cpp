@@ -1,5 +1,6 @@
 #include "dollmaker/ItemButton.h"
 
+#include "core/DollCategoryRules.h"
 #include "core/DollConst.h"
 #include "core/GameManagerData.h"
 #include "core/TutorialProgress.h"
@@ -14,9 +15,8 @@
 #include "ads/IAdController.h"
 
 namespace {
-bool noNoneButton(int c) { return c == 0 || c == 1 || c == 3 || c == 4 || c == 5; }
 bool otherAllEmpty(const std::vector<int>& sel) {
-    for (int c : {6, 18, 19, 20})
+    for (int c : DollCategoryRules::kFaceDetailsCategories)
         if (c < int(sel.size()) && sel[c] != -1) return false;
     return true;
 }
@@ -109,7 +109,7 @@ void ItemButton::OnClick() {
         if (page) {
             if (isOtherTab)
                 page->RefreshSelectedButton();
-            else if (noNoneButton(decoreId))
+            else if (DollCategoryRules::NeverEmpty(decoreId))
                 page->SetSelectedItem(sel[decoreId] - 1);  // shows item 0: mark the first button
             else
                 page->SetSelectedItem(-1);
@@ -131,7 +131,7 @@ void ItemButton::OnClick() {
         return;
     }
     s->ChangeDecoreItem(decoreId, decoreItemIndex);
-    if (noNoneButton(decoreId)) {
+    if (DollCategoryRules::NeverEmpty(decoreId)) {
         if (page) page->SetSelectedItem(decoreItemIndex - 1);
         return;
     }

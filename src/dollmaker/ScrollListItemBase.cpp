@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/GameManagerData.h"
+#include "ads/TabInterstitial.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -59,16 +60,7 @@ void ScrollListItemBase::OnDecoreTabClicked(int index) {
     setTabMarks(lastDecoreIndex, false);
     setTabMarks(index, true);
     ShowDecorePage(index);
-    auto* gm = GameManagerData::instance();
-    const bool tabAdEnable = false;  // the remote "tabAdEnable" switch; off until remote config exists
-    if (tabAdEnable) {
-        if (gm && gm->enablePopupTipInter && !forceShowInter) {
-            if (auto* hub = MainPopupBridge::instance()) hub->CheckPopupTabInter();
-        } else {
-            adController(engine()).ShowInter("tab_item");
-            forceShowInter = false;
-        }
-    }
+    TabInterstitial::OnTabChosen(engine(), forceShowInter);
 }
 
 void ScrollListItemBase::RefreshCurrentPage() {

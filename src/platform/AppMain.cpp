@@ -56,7 +56,7 @@ const char* kUsage =
     "usage: paperdoll [--headless] [--driver] [--frames N] [--seconds S] [--seed N]\n"
     "                 [--now \"YYYY-MM-DD HH:MM\"] [--data DIR] [--size WxH] [--demo ui]\n"
     "                 [--screenshot FILE.png] [--assets DIR] [--safe-area L,T,R,B]\n"
-    "                 [--skip-tutorial]\n";
+    "                 [--skip-tutorial] [--deny-photos]\n";
 
 std::filesystem::path findAssets(const AppConfig& c, const char* argv0) {
     if (!c.assetsDir.empty()) return c.assetsDir;
@@ -246,8 +246,12 @@ int appMain(int argc, char** argv, const GameSetup& setup) {
     engine.setService<AnalyticsService>(std::make_shared<JsonlAnalyticsService>(config.dataDir / "analytics.jsonl"));
     engine.setService<AttributionService>(std::make_shared<JsonlAttributionService>(config.dataDir / "attribution.jsonl"));
     // With --data (tests, portable runs) pictures stay in that folder; otherwise the user's Pictures.
-    engine.setService<Gallery>(dataGiven ? std::make_shared<DesktopGallery>(dataSubfolder("pictures"))
-                                         : std::make_shared<DesktopGallery>());
+    {
+        auto gallery = dataGiven ? std::make_shared<DesktopGallery>(dataSubfolder("pictures"))
+                                 : std::make_shared<DesktopGallery>();
+        gallery->setDenyPermission(config.denyPhotos);
+        engine.setService<Gallery>(gallery);
+    }
     // Headless runs are tests and tools: they never start outside programs.
     if (config.headless)
         engine.setService<UrlOpener>(std::make_shared<RecordingUrlOpener>());

@@ -29,6 +29,7 @@ struct AppConfig {
     std::string screenshot;           // headless: write a PNG of the last frame here
     int width = 0, height = 0;        // window / offscreen size in pixels
     std::optional<std::array<int, 4>> safeAreaInsets;
+    bool denyPhotos = false;          // the gallery permission is refused (as a player who said no)
     bool skipTutorial = false;        // a profile without a tutorial index starts with it finished  // left, top, right, bottom pixels (a notch)
     std::filesystem::path assetsDir;  // source assets (layouts, texts, catalogue)
     std::filesystem::path bakedDir;   // baked atlases

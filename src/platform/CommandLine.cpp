@@ -82,6 +82,8 @@ bool parseCommandLine(int argc, char** argv, AppConfig& c, std::string& error) {
                 return error = "--size must be from 16x16 to 8192x8192", false;
         } else if (a == "--skip-tutorial") {
             c.skipTutorial = true;
+        } else if (a == "--deny-photos") {
+            c.denyPhotos = true;
         } else if (a == "--safe-area") {
             const char* v = value("LEFT,TOP,RIGHT,BOTTOM insets in pixels");
             if (!v) return false;

@@ -86,14 +86,14 @@ void QuestCell::OnSkipTapped() {
 
 PD_REGISTER_COMPONENT(QuestCell) {
     bind
-        .property<int>(
-            "taskType", [](const QuestCell& c) { return static_cast<int>(c.taskType); },
-            [](QuestCell& c, int v) {
-                if (v >= 0 && v < kDailyTaskTypeCount) c.taskType = static_cast<DailyTaskType>(v);
+        .property<DailyTaskType>(
+            "taskType", [](const QuestCell& c) { return c.taskType; },
+            [](QuestCell& c, DailyTaskType v) {
+                if (static_cast<int>(v) >= 0 && static_cast<int>(v) < kDailyTaskTypeCount) c.taskType = v;
             })
-        .property<int>(
-            "rewardType", [](const QuestCell& c) { return static_cast<int>(c.rewardType); },
-            [](QuestCell& c, int v) { c.rewardType = v == 1 ? TaskRewardType::item : TaskRewardType::coin; })
+        .property<TaskRewardType>(
+            "rewardType", [](const QuestCell& c) { return c.rewardType; },
+            [](QuestCell& c, TaskRewardType v) { c.rewardType = v == TaskRewardType::item ? v : TaskRewardType::coin; })
         .field("objGoto", &QuestCell::objGoto)
         .field("objCollect", &QuestCell::objCollect)
         .field("objCompleted", &QuestCell::objCompleted)

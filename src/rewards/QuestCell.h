@@ -7,6 +7,7 @@
 
 #include "core/DailyTaskType.h"
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 
@@ -17,6 +18,7 @@ class DailyQuestPopup;
 
 enum class TaskCellStatus { none = 0, todo = 1, collect = 2, completed = 3 };
 enum class TaskRewardType { coin = 0, item = 1 };
+PD_ENUM_NAMES(TaskRewardType, {"coin", TaskRewardType::coin}, {"item", TaskRewardType::item})
 
 class QuestCell : public engine::Component {
     PD_COMPONENT(QuestCell)

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "engine/Component.h"
+#include "engine/EnumNames.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -19,6 +20,9 @@ class Image;
 }  // namespace engine
 
 enum class PopupAnimationType : int32_t { scale = 0, moveLeft = 1, moveRight = 2, moveDown = 3, none = 4 };
+PD_ENUM_NAMES(PopupAnimationType, {"scale", PopupAnimationType::scale}, {"moveLeft", PopupAnimationType::moveLeft},
+              {"moveRight", PopupAnimationType::moveRight}, {"moveDown", PopupAnimationType::moveDown},
+              {"none", PopupAnimationType::none})
 
 class AnimationPopup : public engine::Component {
     PD_COMPONENT(AnimationPopup)

@@ -9,6 +9,7 @@
 #include "ui/CachePopup.h"
 #include "ads/IAdController.h"
 #include "ui/HubViews.h"
+#include "ui/ScreenshotFlashPopup.h"
 
 namespace {
 MainPopupBridge* g_hub = nullptr;
@@ -33,6 +34,18 @@ struct HubForwarder : IPopupHub {
     }
     void OnScreenshotFz(const std::string& s) override {
         if (g_hub) g_hub->OnScreenshotFz(s);
+    }
+    void OnScreenshotFz(const engine::Bitmap& picture) override {
+        if (g_hub) g_hub->OnScreenshotFz(picture);
+    }
+    void DropScreenshotFz() override {
+        if (g_hub) g_hub->DropScreenshotFz();
+    }
+    void ShowScreenshotNotiFailed() override {
+        if (g_hub) g_hub->ShowScreenshotNotiFailed();
+    }
+    void OnShowSettingPhotoPermission() override {
+        if (g_hub) g_hub->OnShowSettingPhotoPermission();
     }
 };
 }  // namespace
@@ -129,10 +142,31 @@ void MainPopupBridge::ShowGallery(bool refreshData) {
     };
 }
 
+engine::GameObject* MainPopupBridge::view(engine::Handle<engine::GameObject>& handle, const char* slotName) {
+    if (!handle)
+        if (CachePopup* slot = Slot(slotName)) handle = slot->gameObject();
+    return handle.get();
+}
+
+void MainPopupBridge::hideView(engine::GameObject* v) {
+    if (!v || !v->activeSelf()) return;
+    if (auto* slot = v->getComponent<CachePopup>())
+        slot->OnHide();
+    else if (auto* anim = v->getComponent<AnimationPopup>())
+        anim->OnHide();
+    else
+        v->setActive(false);
+}
+
 void MainPopupBridge::ShowPopupSavePhoto(std::function<void()> actionYes, std::function<void()> actionNo) {
     popupSavePhotoActionYes = std::move(actionYes);
     popupSavePhotoActionNo = std::move(actionNo);
-    if (objPopupSavePhoto) objPopupSavePhoto->setActive(true);
+    if (auto* v = view(objPopupSavePhoto, "PopupSavePhoto")) {
+        if (auto* slot = v->getComponent<CachePopup>())
+            Open(engine::Handle<CachePopup>(slot));
+        else
+            v->setActive(true);
+    }
 }
 
 void MainPopupBridge::PopupSavePhotoYesTapped() {
@@ -144,23 +178,22 @@ void MainPopupBridge::PopupSavePhotoNoTapped() {
 }
 
 void MainPopupBridge::HidePopupSavePhoto() {
-    if (objPopupSavePhoto) {
-        if (auto* anim = objPopupSavePhoto->getComponent<AnimationPopup>())
-            anim->OnHide();
-        else
-            objPopupSavePhoto->setActive(false);
-    }
+    hideView(view(objPopupSavePhoto, "PopupSavePhoto"));
     popupSavePhotoActionYes = nullptr;
     popupSavePhotoActionNo = nullptr;
 }
 
 void MainPopupBridge::CheckPopupTabInter() {
-    if (adController(engine()).IsInterAvailable() && objPopupTabInter) objPopupTabInter->setActive(true);
+    if (!adController(engine()).IsInterAvailable()) return;
+    if (auto* v = view(objPopupTabInter, "PopupTabInter")) v->setActive(true);
 }
 
 void MainPopupBridge::OnShowSettingPhotoPermission() {
-    // The gallery permission step of the guided tutorial; at any other step nothing happens.
-    if (TutorialProgress::Current() != TutorialProgress::PHOTO_PERMISSION_STEP) return;
+    // Outside the tutorial's gallery step the player is told where to allow the permission.
+    if (TutorialProgress::Current() != TutorialProgress::PHOTO_PERMISSION_STEP) {
+        ShowPopup("PopupPhotoPermission");
+        return;
+    }
     if (isShowedTutorialPhotoPermission) {
         // Asked once already since the game started: the tutorial goes on past the question.
         TutorialProgress::Set(TutorialProgress::PHOTO_PERMISSION_STEP + 1);
@@ -172,7 +205,23 @@ void MainPopupBridge::OnShowSettingPhotoPermission() {
 }
 
 void MainPopupBridge::ShowPopupTutorialPhotoPermission() {
-    if (objPopupTutorialPhotoPermission) objPopupTutorialPhotoPermission->setActive(true);
+    if (auto* v = view(objPopupTutorialPhotoPermission, "PopupTutorialPhotoPermission")) v->setActive(true);
+}
+
+namespace {
+void answerTutorialPermission(MainPopupBridge& hub, int step) {
+    hub.HidePopup("PopupTutorialPhotoPermission");
+    TutorialProgress::Set(step);
+    if (auto* tutorial = TutorialProgress::Live(hub.engine())) tutorial->UpdateTutorial();
+}
+}  // namespace
+
+void MainPopupBridge::OnTutorialPhotoPermissionYes() {
+    answerTutorialPermission(*this, TutorialProgress::PHOTO_PERMISSION_STEP);
+}
+
+void MainPopupBridge::OnTutorialPhotoPermissionNo() {
+    answerTutorialPermission(*this, TutorialProgress::PHOTO_PERMISSION_STEP + 1);
 }
 
 void MainPopupBridge::CloseFreeGift() {
@@ -181,7 +230,21 @@ void MainPopupBridge::CloseFreeGift() {
 }
 
 void MainPopupBridge::HideScreenshotNoti() {
-    if (objScreenshotNoti) objScreenshotNoti->setActive(false);
+    if (auto* v = view(objScreenshotNoti, "ScreenshotNoti")) v->setActive(false);
+}
+
+void MainPopupBridge::ShowScreenshotNoti() {
+    if (auto* v = view(objScreenshotNoti, "ScreenshotNoti")) {
+        v->setActive(false);  // a second save restarts the note's time
+        v->setActive(true);
+    }
+}
+
+void MainPopupBridge::ShowScreenshotNotiFailed() {
+    if (auto* v = view(objPopupScreenshotNotiFailed, "PopupScreenshotNotiFailed")) {
+        v->setActive(false);
+        v->setActive(true);
+    }
 }
 
 void MainPopupBridge::OnScreenshotFz(const std::string& spriteName) {
@@ -191,6 +254,17 @@ void MainPopupBridge::OnScreenshotFz(const std::string& spriteName) {
         if (auto* fx = flash->GetOriginComponent<ScreenshotFxView>()) fx->setTargetSprite(spriteName);
 }
 
+void MainPopupBridge::OnScreenshotFz(const engine::Bitmap& picture) {
+    ShowPopup("PopupScreenshotFz");
+    if (auto* sound = engine().service<ISoundHub>()) sound->PlaySound(13);
+    if (CachePopup* flash = Slot("PopupScreenshotFz"))
+        if (auto* fx = flash->GetOriginComponent<ScreenshotFlashPopup>()) fx->setTargetPicture(picture);
+}
+
+void MainPopupBridge::DropScreenshotFz() {
+    if (CachePopup* flash = Slot("PopupScreenshotFz"); flash && flash->instance()) flash->ForceDestroy();
+}
+
 PD_REGISTER_COMPONENT(MainPopupBridge) {
     bind.handler("ShowPopup", &MainPopupBridge::ShowPopup)
         .handler("HidePopup", &MainPopupBridge::HidePopup)
@@ -198,5 +272,8 @@ PD_REGISTER_COMPONENT(MainPopupBridge) {
         .handler("OnShowWardrobe", &MainPopupBridge::OnShowWardrobe)
         .handler("OnShowHalloween", &MainPopupBridge::OnShowHalloween)
         .handler("PopupSavePhotoYesTapped", &MainPopupBridge::PopupSavePhotoYesTapped)
-        .handler("PopupSavePhotoNoTapped", &MainPopupBridge::PopupSavePhotoNoTapped);
+        .handler("PopupSavePhotoNoTapped", &MainPopupBridge::PopupSavePhotoNoTapped)
+        .handler("HidePopupSavePhoto", &MainPopupBridge::HidePopupSavePhoto)
+        .handler("OnTutorialPhotoPermissionYes", &MainPopupBridge::OnTutorialPhotoPermissionYes)
+        .handler("OnTutorialPhotoPermissionNo", &MainPopupBridge::OnTutorialPhotoPermissionNo);
 }

@@ -43,8 +43,13 @@ public:
     void PopupSavePhotoNoTapped();
     void HidePopupSavePhoto();
     void CheckPopupTabInter();
-    void OnShowSettingPhotoPermission();
+    void OnShowSettingPhotoPermission() override;
     void ShowPopupTutorialPhotoPermission();
+    // The tutorial's permission question answered (the tutorial goes to its save or skip step).
+    void OnTutorialPhotoPermissionYes();
+    void OnTutorialPhotoPermissionNo();
+    // The "saved to your gallery" note (shown by the flash when it ends).
+    void ShowScreenshotNoti();
 
     // IPopupHub
     void ShowPopup(const std::string& name) override;
@@ -53,11 +58,18 @@ public:
     void CloseFreeGift() override;
     void HideScreenshotNoti() override;
     void OnScreenshotFz(const std::string& spriteName) override;
+    void OnScreenshotFz(const engine::Bitmap& picture) override;
+    void DropScreenshotFz() override;
+    void ShowScreenshotNotiFailed() override;
 
     void awake() override;
     void onDestroy() override;
 
 private:
+    // A note's view: the handle when a layout set it, else the object of its manifest slot.
+    engine::GameObject* view(engine::Handle<engine::GameObject>& handle, const char* slotName);
+    void hideView(engine::GameObject* v);
+
     std::vector<std::pair<std::string, engine::Handle<CachePopup>>> slots_;
     std::function<void()> popupSavePhotoActionYes, popupSavePhotoActionNo;
     bool isShowedTutorialPhotoPermission = false;

@@ -7,7 +7,11 @@
 #include "battle/ScreenshotController.h"
 #include "core/DataKeyname.h"
 #include "core/UserData.h"
+#include "engine/GameObject.h"
+#include "engine/render/CanvasGroup.h"
 #include "platform_api/Gallery.h"
+
+using engine::GameObject;
 
 namespace {
 
@@ -99,6 +103,25 @@ TEST_F(BattleScreenshot, ShareHidesTheResultControlsAndBringsThemBack) {
     shot->OnShareTapped();
     run(0.2);
     EXPECT_EQ(shot->sharesCompleted(), 2);
+}
+
+TEST_F(BattleScreenshot, AnOpenRewardPopupStepsOutOfThePictureWithoutStopping) {
+    battle->popupCacheWinReward->gameObject()->setActive(true);
+    run(0.1);
+    GameObject* slot = battle->popupCacheWinReward->gameObject();
+    shot->StartScreenshot();  // the gallery answers at once: hidden and back within the call
+    auto* group = slot->getComponent<engine::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+    EXPECT_TRUE(group->blocksRaycasts());
+    EXPECT_TRUE(slot->activeSelf()) << "faded, never switched off: its coin flights go on";
+    EXPECT_EQ(gallery->saved.size(), 1u);
+    // While a share waits for the end of the frame the popup is faded out.
+    shot->OnShareTapped();
+    EXPECT_FLOAT_EQ(group->alpha(), 0.0f);
+    EXPECT_FALSE(group->blocksRaycasts());
+    run(0.2);
+    EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
 }
 
 }  // namespace

@@ -35,6 +35,12 @@ TEST(CatalogueConfig, FindSpriteTakesTheFirstMatchInListOrder) {
     icons.listIcons = {"ic_heart", "heart"};
     EXPECT_EQ(icons.FindSprite("heart"), "ic_heart");
     EXPECT_EQ(icons.FindSprite("star"), "star");
+    // Icons sit in their own folder: the item's name is what matches, never the whole path.
+    icons.listIcons = {"icons/ic_hearts", "icons/ic_heart"};
+    EXPECT_EQ(icons.FindSprite("decore/sticker/heart"), "icons/ic_heart");
+    icons.listIcons = {"icons/heart"};
+    EXPECT_EQ(icons.FindSprite("decore/sticker/heart"), "icons/heart");
+    EXPECT_EQ(icons.FindSprite("decore/sticker/star"), "decore/sticker/star");
 }
 
 TEST(CatalogueConfig, RandomAvatarReachesEveryPair) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <fstream>
 
+#include "engine/render/PngCodec.h"
 #include "support/DriverClient.h"
 
 using nlohmann::json;
@@ -107,6 +108,7 @@ TEST(DecoratedPhotoDriver, DollStickersAndBubbleComeBackAsTheyWereLeftAfterARest
     TempDir data;
     std::map<std::string, Placement> before;
     std::vector<std::string> orderBefore;
+    std::filesystem::path scenePicture;
     const std::vector<std::string> names{"Doll_1", "Item_1_0", "Item_1_1", "Item_2_0"};
     {
         Session s(data.path());
@@ -157,6 +159,10 @@ TEST(DecoratedPhotoDriver, DollStickersAndBubbleComeBackAsTheyWereLeftAfterARest
         s.select(kView + "/Item_1_1");
         ASSERT_TRUE(s.tap(kView + "/Item_1_1/ItemSettingUI/Box/FlipButton"));
 
+        // A room background (bg_house1): its floor, walls and shelf are drawn once.
+        ASSERT_TRUE(s.tap(kPanel + "Tabs/Tab1"));
+        ASSERT_TRUE(s.tap(kPanel + "Pages/Page1/Content/Item7"));
+
         // The bubble: moved, and a message typed into it.
         ASSERT_TRUE(s.tap(kPanel + "Tabs/Tab3"));
         ASSERT_TRUE(s.tap(kPanel + "Pages/Page3/Content/Item0"));
@@ -194,6 +200,7 @@ TEST(DecoratedPhotoDriver, DollStickersAndBubbleComeBackAsTheyWereLeftAfterARest
         std::vector<std::filesystem::path> pictures;
         for (auto& e : std::filesystem::directory_iterator(album)) pictures.push_back(e.path());
         ASSERT_EQ(pictures.size(), 1u);
+        scenePicture = pictures[0];
         EXPECT_EQ(pictures[0].filename().string().rfind("decore_", 0), 0u);
         EXPECT_EQ(pictures[0].extension(), ".png");
         auto [w, h2] = pngSize(pictures[0]);
@@ -232,12 +239,34 @@ TEST(DecoratedPhotoDriver, DollStickersAndBubbleComeBackAsTheyWereLeftAfterARest
     ASSERT_TRUE(s.tap(popup + "/Buttons/ButtonDownload"));
     s.wait(2);
     int pictures = 0;
+    std::filesystem::path previewPicture;
     for (auto& e : std::filesystem::directory_iterator(data.path() / "pictures" / "Paper Doll Atelier")) {
         auto [w, h] = pngSize(e.path());
         EXPECT_EQ(w, uint32_t(2.0 / 3.0 * h)) << e.path();
+        if (e.path() != scenePicture) previewPicture = e.path();
         ++pictures;
     }
     EXPECT_EQ(pictures, 2);
+    // What was arranged is what the preview gives: the preview's picture is the scene's picture
+    // (background, dolls, stickers and bubble in the same places), up to filtering.
+    {
+        auto a = engine::PngCodec::readFile(scenePicture), b = engine::PngCodec::readFile(previewPicture);
+        ASSERT_TRUE(a.ok && b.ok) << a.error << b.error;
+        ASSERT_EQ(a.image.width, b.image.width);
+        ASSERT_EQ(a.image.height, b.image.height);
+        double diff = 0;
+        long differing = 0, n = 0;
+        for (int y = 0; y < a.image.height; y += 2)
+            for (int x = 0; x < a.image.width; x += 2, ++n) {
+                const uint32_t p = a.image.pixel(x, y), q = b.image.pixel(x, y);
+                int d = 0;
+                for (int sh = 8; sh < 32; sh += 8) d = std::max(d, std::abs(int((p >> sh) & 255) - int((q >> sh) & 255)));
+                diff += d;
+                if (d > 40) ++differing;
+            }
+        EXPECT_LT(diff / double(n), 3.0) << "mean difference between the scene's and the preview's picture";
+        EXPECT_LT(double(differing) / double(n), 0.02) << "share of clearly different pixels";
+    }
     EXPECT_TRUE(s.active(popup + "/Buttons")) << "the buttons come back after the picture";
     ASSERT_TRUE(s.tap(popup + "/Buttons/ButtonRemove"));
     EXPECT_FALSE(s.active(popup));

@@ -22,7 +22,7 @@ TEST(PopupHubDriver, MenuButtonsOpenTheirManifestPopupsAndTheyClose) {
         {"MainButtonBridge.OnSpinTapped", "SlotSpin", "SpinPopup.OnBackTapped"},
         {"MainButtonBridge.OnRewardTapped", "SlotFreeGift", "FreeGiftPopup.OnCloseTapped"},
         {"MainButtonBridge.OnWardrobeTapped", "SlotWardrobe", "WardrobePopup.OnCloseTapped"},
-        {"MainButtonBridge.OnGalleryTapped", "SlotGallery", "PlaceholderPopup.Close"},
+        {"MainButtonBridge.OnGalleryTapped", "SlotGallery", "GalleryPopupView.OnCloseTapped"},
     };
     for (auto [handler, slot, closer] : cases) {
         SCOPED_TRACE(handler);

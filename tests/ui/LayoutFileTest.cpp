@@ -57,6 +57,10 @@ protected:
     PanelController(const PanelController&) = default;
 };
 
+// Layout files name the modes ("B"); the numbers stay accepted.
+PD_ENUM_NAMES(PanelController::Mode, {"A", PanelController::Mode::A}, {"B", PanelController::Mode::B},
+              {"C", PanelController::Mode::C})
+
 void registerPanel(ComponentRegistry& r) {
     r.type<PanelController>()
         .field("txtTitle", &PanelController::txtTitle)
@@ -170,7 +174,7 @@ TEST_F(LayoutFile, IncludeSetsValuesByPathInsideTheIncludedFile) {
     EXPECT_EQ(pc->count, 9);
     EXPECT_EQ(pc->countInAwake, 9) << "set values are bound before awake, like the file's own";
     EXPECT_EQ(pc->content.get(), dress->find("Box/Title")) << "paths resolve inside the included file";
-    EXPECT_EQ(pc->mode, PanelController::Mode::B);
+    EXPECT_EQ(pc->mode, PanelController::Mode::B) << "an enumeration by its name";
     EXPECT_EQ(pc->title, "Hello") << "fields the set does not name keep the file's values";
     EXPECT_EQ(dress->find("Box")->transform().anchoredPosition(), (Vec2{1, 2}));
     EXPECT_EQ(dress->find("Box")->transform().sizeDelta(), (Vec2{300, 200}));
@@ -195,7 +199,9 @@ TEST_F(LayoutFile, SavedTreeLoadsBackTheSame) {
     LayoutResult again = LayoutLoader(eng).loadJson(saved, "Saved/Panel", root());
     ASSERT_TRUE(again.ok()) << again.message();
     EXPECT_EQ(saveLayout(*again.root, *registry), saved);
+    EXPECT_EQ(saved["root"]["components"][0]["mode"], "C") << "a named enumeration is saved by name";
     auto* pc = again.root->getComponent<PanelController>();
+    EXPECT_EQ(pc->mode, PanelController::Mode::C);
     EXPECT_EQ(pc->txtTitle, again.root->find("Box/Title")->getComponent<Label>());  // still a path inside the copy
     EXPECT_TRUE(again.root->find("Save")->getComponent<Button>()->hasHandler("PanelController.OnPick"));
 }
@@ -241,6 +247,7 @@ TEST_F(LayoutFile, ErrorsNameTheFileAndTheObjectPath) {
         {"Bad/UnknownHandler", "Buttons/Ok", "unknown handler type in 'Nobody.OnOk'", true},
         {"Bad/WrongFieldType", "Root (root)", "field 'count': expected a whole number", true},
         {"Bad/WrongFieldType", "Root (root)", "unknown field 'nosuchfield' on PanelController", true},
+        {"Bad/WrongFieldType", "Root (root)", "field 'mode': expected one of A, B, C", true},
         {"Bad/IncludeLoop", "", "includes itself", true},
         {"Bad/MissingInclude", "Slot", "include 'Bad/NotThere' could not be built", true},
         {"Bad/NotThere", "", "no layout file", false},

@@ -3,7 +3,8 @@
 
     python3 tools/art/gen_decor.py
 
-deco/background/<name>  1080 x 1920 portrait, left and right edges match so they tile
+deco/background/<name>  a 1080 x 1920 portrait design, framed by frame_background.py as the art
+                        the canvas draws once
 deco/sticker/sticker_NN, deco/bubble/bubble_NN, deco/furniture/furniture_NN,
 deco/exterior/exterior_NN, deco/event/event_NN   objects on a 400 x 400 canvas
 """
@@ -14,6 +15,8 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from svglib import Doc, path, rect, circle, ellipse, line, polygon, group, smooth, shade, heart_d, star_pts  # noqa
+import frame_background  # noqa: E402
+from svglib import ART  # noqa: E402
 
 OC = lambda c: shade(c, -0.4)  # noqa: E731
 P = dict(pink="#f5a3c0", rose="#e0607e", lilac="#b79be8", sky="#8fc4ef", mint="#8fd8bf", lemon="#f6dc7a",
@@ -442,6 +445,7 @@ def build():
         d = Doc(BW, BH)
         fn(d)
         written.append(d.save("deco/background/" + name))
+        frame_background.frame(os.path.join(ART, "deco", "background", name + ".svg"))
     for folder, fn, n in OBJECTS:
         for i in range(n):
             d = Doc(400, 400)

@@ -89,7 +89,7 @@ def button(name, rect, sprite, handlers, text=None, icon=None, tsize=44, active=
 def popup_shell(name, content_size, children, comps=None, active=False, dim="#1e0a1ec8", at=""):
     """A full-screen popup: dim backdrop and a content panel, animated by AnimationPopup. `at` is
     the popup's path from the layout root ("" when the popup is the root)."""
-    comps = (comps or []) + [{"type": "AnimationPopup", "animationType": 0, "background": at + "Background",
+    comps = (comps or []) + [{"type": "AnimationPopup", "animationType": "scale", "background": at + "Background",
                              "content": at + "Content"}]
     return node(name, FILL, comps, [
         node("Background", FILL, [img(color=dim)]),
@@ -570,7 +570,7 @@ def first_game_play():
                  [{"type": "Image", "sprite": "ui/panel/bar_fill", "imageType": "Filled", "fillMethod": "Horizontal",
                    "fillAmount": 0, "raycastTarget": False}]),
         ]),
-        node("TxtScore", R((0.5, 1), (0, -360), (600, 110)), [label("0", 80)]),
+        node("TxtScore", R((0.5, 1), (0, -360), (600, 110)), [label("0", 80, INK)]),
         node("ImgCountDown", R((0.5, 0.5), (0, 200), (260, 260)), [img("ui/countdown/count_3", ray=False)]),
         node("AreYouReady", R((0.5, 0.5), (0, 200), (760, 200)), [img("ui/panel/panel_header", sliced=True, ray=False)],
              [node("Text", FILL, [label("Are you ready?", 72)])]),

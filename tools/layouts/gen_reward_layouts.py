@@ -144,7 +144,7 @@ def popup(name, comp, w, h, children, title=None, anim=0, dim="#1e0a1ed0", heade
         content_kids.append(close_button(close, w / 2 - 70, h / 2 - 20))
     content_kids += children
     comps = [comp] if comp else []
-    comps.append({"type": "AnimationPopup", "animationType": anim, "backgroundEndAlpha": 0.9,
+    comps.append({"type": "AnimationPopup", "animationType": ANIMATIONS[anim], "backgroundEndAlpha": 0.9,
                   "background": "Dim", "content": "Content"})
     root = node(name, FILL, comps, [
         node("Dim", FILL, [img(color=dim, raycast=True)]),
@@ -177,7 +177,7 @@ def coin_reward():
     ]
     root = node("PopupCoinReward", FILL, [
         {"type": "CoinRewardPopup", "txtCoinValue": "Content/Amount/Value", "objBurst": "Content/Burst"},
-        {"type": "AnimationPopup", "animationType": 0, "backgroundEndAlpha": 0.9, "background": "Dim",
+        {"type": "AnimationPopup", "animationType": "scale", "backgroundEndAlpha": 0.9, "background": "Dim",
          "content": "Content"}],
         [node("Dim", FILL, [img(color="#1e0a1ee0", raycast=True)]), node("Content", at(0, 0, 800, 1000), None, kids)],
         active=True)
@@ -196,7 +196,7 @@ def receive_item():
     ]
     root = node("PopupReceiveItem", FILL, [
         {"type": "ReceiveItemPopup", "objItem": "Content/Item"},
-        {"type": "AnimationPopup", "animationType": 0, "backgroundEndAlpha": 0.9, "background": "Dim",
+        {"type": "AnimationPopup", "animationType": "scale", "backgroundEndAlpha": 0.9, "background": "Dim",
          "content": "Content"}],
         [node("Dim", FILL, [img(color="#1e0a1ee0", raycast=True)]), node("Content", at(0, 0, 800, 1000), None, kids)])
     write("PopupReceiveItem", root, tablet=False)
@@ -320,12 +320,16 @@ def spin():
     comp = {"type": "SpinPopup", "targetTranform": "Content/Wheel", "btnStart": "Content/ButtonStart",
             "btnBack": "Content/ButtonBack", "btnFree": "Content/ButtonFree", "txtCoin": "Content/Coins",
             "txtTicket": "Content/Ticket", "txtPrice": "Content/ButtonStart/Price", "txtCoinRewards": labels}
-    root = node("PopupSpin", FILL, [comp, {"type": "AnimationPopup", "animationType": 0, "backgroundEndAlpha": 0.92,
+    root = node("PopupSpin", FILL, [comp, {"type": "AnimationPopup", "animationType": "scale", "backgroundEndAlpha": 0.92,
                                            "background": "Dim", "content": "Content"}],
                 [node("Dim", FILL, [img(color="#2a0e30f0", raycast=True)]),
                  node("Content", at(0, 0, 1000, 1600), None, kids)])
     write("PopupSpin", root)
 
+
+# Enumerations are written by name (the game's PD_ENUM_NAMES tables).
+ANIMATIONS = ("scale", "moveLeft", "moveRight", "moveDown", "none")
+TASKS = ("login", "photo", "addDoll", "spin", "ads", "share", "hair", "dress", "subface", "wardrobe", "dailyDeal")
 
 QUESTS = [  # type, description, reward (0 coins, 1 item)
     (0, "Sign in today", 0), (1, "Save a photo", 0), (2, "Save a new doll", 0), (3, "Spin the wheel", 1),
@@ -343,7 +347,7 @@ def quest():
         rows.append(node(name, {"size": [880, 132]}, [
             img("ui/panel/panel_cell", sliced=True),
             {"type": "LayoutElement", "preferredHeight": 132, "preferredWidth": 880},
-            {"type": "QuestCell", "taskType": t, "rewardType": reward, "textDescription": desc,
+            {"type": "QuestCell", "taskType": TASKS[t], "rewardType": ("coin", "item")[reward], "textDescription": desc,
              "txtTaskName": p + "/Name", "txtCoinReward": p + "/Reward/Value", "imageCoinReward": p + "/Reward/Coin",
              "imageItemReward": p + "/Reward/Item", "objGoto": p + "/Todo", "objCollect": p + "/ButtonCollect",
              "objCompleted": p + "/Done"}],

@@ -35,7 +35,7 @@ def closebtn(handlers, pos=(-20,-20)):
                 [node("Icon", {"size":[64,64]}, [img("ui/icon/close", raycast=False)])])
 def popup(name, component, panel_size, title, body, anim=0, close=None, root_extra=None):
     comps=[component] if component else []
-    comps.append({"type":"AnimationPopup","animationType":anim,"background":"Background","content":"Content"})
+    comps.append({"type":"AnimationPopup","animationType":("scale","moveLeft","moveRight","moveDown","none")[anim],"background":"Background","content":"Content"})
     if root_extra: comps+=root_extra
     header=node("Header", {"anchorMin":[0,1],"anchorMax":[1,1],"pivot":[0.5,1],"pos":[0,-10],"size":[-60,140]},
                 [img("ui/panel/panel_header", sliced=True)], [textnode("Title", title, 56, color=WHITE)])

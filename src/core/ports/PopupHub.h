@@ -36,4 +36,11 @@ public:
     // or by the name of a sprite made from it. Both do nothing unless the hub overrides them.
     virtual void OnScreenshotFz(const engine::Bitmap& /*picture*/) {}
     virtual void OnScreenshotFz(const std::string& /*spriteName*/) {}
+    // Destroys the flash popup (a share captures the screen: the flash must not be in it).
+    virtual void DropScreenshotFz() {}
+    // The short "could not save the picture" note.
+    virtual void ShowScreenshotNotiFailed() {}
+    // A refused gallery permission: the tutorial's permission step, or else the dialog that
+    // tells the player where to allow it.
+    virtual void OnShowSettingPhotoPermission() {}
 };

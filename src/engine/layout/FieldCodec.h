@@ -1,6 +1,6 @@
 // FieldCodec<T>: reads a layout JSON value into a field of type T and writes it back.
-// Supported: bool, integers, enums (as integers), float, double, std::string, SpriteName,
-// Color ("#rrggbb", "#rrggbbaa" or [r,g,b,a] in 0..1), Vec2/Vec3 ([x,y(,z)]),
+// Supported: bool, integers, enums (by name with PD_ENUM_NAMES, or the number), float, double,
+// std::string, SpriteName, Color ("#rrggbb", "#rrggbbaa" or [r,g,b,a] in 0..1), Vec2/Vec3 ([x,y(,z)]),
 // object references by path (GameObject*, Handle<GameObject>), component references by path
 // (T*, Handle<T>: the first component of type T on that object), and std::vector of any of these.
 // decode returns false after reporting through the context; the field keeps its old value.
@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/EnumNames.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -62,14 +63,29 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static nlohmann::json encode(const T& v, const SaveContext&) { return v; }
 };
 
+// An enumeration: by name when its header declares PD_ENUM_NAMES (engine/EnumNames.h), the
+// number always.
 template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static bool decode(const nlohmann::json& v, T& out, const BindContext& ctx) {
-        if (!v.is_number_integer()) return ctx.error("expected the enumeration's number"), false;
+        if constexpr (NamedEnum<T>) {
+            if (v.is_string()) {
+                if (auto e = enumFromName<T>(v.get<std::string>())) return out = *e, true;
+                std::string known;
+                for (const auto& n : pdEnumNames(T{})) known += (known.empty() ? "" : ", ") + std::string(n.name);
+                return ctx.error("expected one of " + known), false;
+            }
+        }
+        if (!v.is_number_integer())
+            return ctx.error(NamedEnum<T> ? "expected the value's name" : "expected the enumeration's number"), false;
         out = static_cast<T>(v.get<int>());
         return true;
     }
-    static nlohmann::json encode(const T& v, const SaveContext&) { return static_cast<int>(v); }
+    static nlohmann::json encode(const T& v, const SaveContext&) {
+        if constexpr (NamedEnum<T>)
+            if (const char* n = enumName(v); *n) return n;
+        return static_cast<int>(v);
+    }
 };
 
 template <class T>
