@@ -68,7 +68,7 @@ void GalleryPopupView::OpenPreview(ButtonPhotoPreview& slot) {
     if (!popup || !slot.data) return;
     if (auto* fb = engine().service<FirebaseEventController>()) fb->LogEvent("image_preview");
     popup->SpawnPhoto(slot.decoreView.get(), slot.data);
-    if (auto* bg = slot.backgroundImage.get()) popup->SetBackground(*bg);
+    popup->SetBackground(*slot.data);
     engine::Handle<ButtonPhotoPreview> sh(&slot);
     auto photo = slot.data;
     popup->SetEditAction(
