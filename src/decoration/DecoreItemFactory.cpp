@@ -21,7 +21,7 @@ namespace DecoreItemFactory {
 
 namespace {
 
-constexpr float kHandle = 92;
+constexpr float kHandle = kHandleSize;
 
 // A handle or button on the panel at an angle (degrees from the x axis) on the panel's frame.
 GameObject* handle(GameObject* panel, const std::string& name, const std::string& icon, Vec2 size, float angleDeg,
@@ -47,8 +47,8 @@ GameObject* handle(GameObject* panel, const std::string& name, const std::string
 GameObject* frame(GameObject* panel, Vec2 size) {
     // A thin outline round the object's box.
     GameObject* f = uikit::rect(panel, "Frame", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, size);
-    const float t = 5;
-    const engine::Color c = engine::Color::rgba8(255, 255, 255, 230);
+    const float t = 6;
+    const engine::Color c = engine::Color::rgba8(214, 72, 140, 235);  // the selection outline
     struct Side {
         const char* n;
         Vec2 amin, amax, sz;
@@ -130,7 +130,7 @@ DecoreObject* Create(GameObject* parent, const std::string& sprite, bool interac
     const Vec2 size = sprite.empty() ? Vec2{400, 400} : obj->transform().sizeDelta();
     d->itemSettingUI = panel(obj, "ItemSettingUI", {0, 0}, size, d);
     // A doll's picture hangs below its holder: the panel and touch area frame the picture.
-    const Vec2 dollCentre{0, kDollPictureY}, dollSize{560, 1100};
+    const Vec2 dollCentre{0, kDollPictureY}, dollSize{kDollBoxW, kDollBoxH};
     d->characterSettingUI = panel(obj, "CharacterSettingUI", dollCentre, dollSize, d);
     GameObject* control = uikit::rect(obj, "CharacterControl", {0.5f, 0.5f}, {0.5f, 0.5f}, dollCentre, dollSize);
     uikit::image(control, "", {1, 1, 1, 0.0001f});

@@ -21,6 +21,10 @@ DecoreObject* Create(engine::GameObject* parent, const std::string& sprite, bool
 // Where a doll's picture hangs below its holder, on the canvas and in miniatures alike (the
 // miniature is the same scene drawn at a third of the size, so the doll must sit the same).
 constexpr float kDollPictureY = -430;
+// The side of a handle on an object's panel, in canvas units.
+constexpr float kHandleSize = 92;
+// The box a doll's panel frames, in the holder's units.
+constexpr float kDollBoxW = 560, kDollBoxH = 1100;
 
 // The picture of saved doll characterId under holder at (0, offsetY), scale 0.9; false when
 // no such doll is saved (nothing is added).

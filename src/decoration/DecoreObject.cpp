@@ -1,9 +1,12 @@
 #include "decoration/DecoreObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/ports/SoundHub.h"
 #include "decoration/DecoreGesture.h"
+#include "decoration/DecoreItemFactory.h"
+#include "decoration/DecoreSceneController.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -37,6 +40,8 @@ void DecoreObject::Setup() {
     const bool isDoll = characterId_ != -1;
     if (auto* other = (isDoll ? itemSettingUI : characterSettingUI).get()) other->setActive(false);
     settingUI_ = isDoll ? characterSettingUI : itemSettingUI;
+    panelCentre_ = isDoll ? Vec2{0, DecoreItemFactory::kDollPictureY} : Vec2{0, 0};
+    panelSize_ = isDoll ? Vec2{DecoreItemFactory::kDollBoxW, DecoreItemFactory::kDollBoxH} : transform().sizeDelta();
     if (auto* ui = settingUI_.get()) ui->setActive(showControlPanelOnInit);
     if (auto* control = characterControlImage.get()) control->setActive(isDoll);
     if (isDoll)
@@ -134,16 +139,70 @@ void DecoreObject::OnTopTapped() {
 }
 
 void DecoreObject::OnFlip() {
-    engine::GameObject* panel = settingUI_.get();
-    engine::GameObject* self = gameObject();
-    if (panel) panel->setParent(self->parent(), true);
+    // The panel keeps its own orientation (layoutPanel undoes the flip for it).
     xFlip_ = -xFlip_;
     transform().setLocalScale(DecoreGesture::FlippedScale(transform().localScale(), xFlip_));
-    if (panel) {
-        panel->setParent(self, true);
-        panel->transform().setLocalPosition({0, 0, 0});
-    }
+    if (auto* panel = settingUI_.get()) panel->transform().setLocalPosition({0, 0, 0});
+    layoutPanel();
     markChanged();
+}
+
+void DecoreObject::layoutPanel() {
+    engine::GameObject* panel = settingUI_.get();
+    if (!panel || !panel->activeSelf()) return;
+    engine::GameObject* box = panel->find("Box");
+    if (!box) return;
+    auto& t = transform();
+    const Vec3 s = t.localScale();
+    const float a = std::max(std::fabs(s.y), 1e-4f);
+    const float fx = s.x < 0 ? -1.0f : 1.0f;
+    const float turn = t.localRotation();
+    // Undo the object's turn, size and flip: the panel's frame is the canvas's.
+    auto& pt = panel->transform();
+    pt.setLocalRotation(fx < 0 ? turn : -turn);
+    pt.setLocalScale({fx / a, 1 / a, 1});
+    auto& bt = box->transform();
+    bt.setAnchoredPosition({0, 0});
+    bt.setLocalRotation(0);
+    const float rad = turn * engine::kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
+    auto turned = [&](Vec2 v) { return Vec2{v.x * cs - v.y * sn, v.x * sn + v.y * cs}; };
+    const Vec2 centre = turned({fx * a * panelCentre_.x, a * panelCentre_.y});
+    const Vec2 size = panelSize_ * a;
+    if (auto* frame = box->find("Frame")) {
+        frame->transform().setAnchoredPosition(centre);
+        frame->transform().setLocalRotation(turn);
+        frame->transform().setSizeDelta(size);
+    }
+    // The visible canvas (between the toolbar and the catalogue) in the box's units.
+    engine::Rect area{-1e6f, -1e6f, 2e6f, 2e6f};
+    if (auto* scene = DecoreSceneController::instance()) {
+        const engine::Rect screen = scene->visibleScreenRect();
+        if (screen.w > 0 && screen.h > 0) {
+            const Vec2 p0 = bt.inverseTransformPoint(screenToWorld({screen.x, screen.y}));
+            const Vec2 p1 = bt.inverseTransformPoint(screenToWorld({screen.x + screen.w, screen.y + screen.h}));
+            area = {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        }
+    }
+    const float r = DecoreItemFactory::kHandleSize * 0.5f + 6;
+    for (auto& child : box->children()) {
+        Vec2 offset;
+        const std::string& n = child->name();
+        auto onEllipse = [&](float deg) {
+            const float h = deg * engine::kDeg2Rad;
+            return Vec2{std::cos(h) * size.x * 0.5f * 1.414f, std::sin(h) * size.y * 0.5f * 1.414f};
+        };
+        if (n == "RotateHandle") offset = onEllipse(DecoreGesture::ROTATE_OFFSET);
+        else if (n == "ScaleHandle") offset = onEllipse(-45);
+        else if (n == "DeleteButton") offset = onEllipse(45);
+        else if (n == "FlipButton") offset = onEllipse(-135);
+        else if (n == "TopButton") offset = {0, -size.y * 0.5f - DecoreItemFactory::kHandleSize * 0.6f};
+        else continue;
+        Vec2 p = centre + turned(offset);
+        if (area.w > 2 * r) p.x = std::clamp(p.x, area.x + r, area.x + area.w - r);
+        if (area.h > 2 * r) p.y = std::clamp(p.y, area.y + r, area.y + area.h - r);
+        child->transform().setAnchoredPosition(p);
+        child->transform().setLocalRotation(0);
+    }
 }
 
 void DecoreObject::OnBeginScale() {
@@ -189,6 +248,7 @@ void DecoreObject::onDrag(engine::PointerEventData& e) {
 void DecoreObject::onEndDrag(engine::PointerEventData& e) { touch_ = e.position; }
 
 void DecoreObject::lateUpdate() {
+    layoutPanel();
     auto* events = engine().system<engine::EventSystem>();
     if (!events) return;
     if (events->pointerWentDownThisFrame()) isDragged_ = false;

@@ -108,8 +108,13 @@ private:
     engine::Vec2 distance_;
     engine::Vec2 minScalePosition_;
     void playTapSound();
+    // Keeps the open panel's handles at their places round the object, upright, at one size and
+    // inside the visible canvas whatever the object's turn, size and flip; the outline follows
+    // the object.
+    void layoutPanel();
     bool isScale_ = false, isSelected_ = false, isDragged_ = false;
     float xFlip_ = 1;
+    engine::Vec2 panelCentre_{0, 0}, panelSize_{400, 400};  // the framed box, in the object's units
     float initTime_ = 0;
     bool setUp_ = false;
 };

@@ -80,6 +80,21 @@ DecoreCamera* DecoreSceneController::camera() {
 
 float DecoreSceneController::GetBackgroundPixelPerUnit(int id) const { return catalogue().GetBackgroundPixelPerUnit(id); }
 
+engine::Rect DecoreSceneController::visibleScreenRect() const {
+    auto* ui = objMainUIHolder.get();
+    auto* top = ui ? ui->find("TopBar") : nullptr;
+    auto* bottom = ui ? ui->find("BottomPanel") : nullptr;
+    const auto* canvas = ui ? ui->getComponentInParent<engine::Canvas>() : nullptr;
+    if (!top || !bottom || !canvas || !ui->activeInHierarchy()) return {};
+    const auto m = canvas->rootCanvas()->canvasToScreenMatrix();
+    const engine::Rect t = top->transform().worldRect(), b = bottom->transform().worldRect();
+    float below = t.y - 48;  // the words under the toolbar's icons
+    if (auto* settings = ui->find("ButtonSetting"); settings && settings->activeSelf())
+        below = std::min(below, settings->transform().worldRect().y);  // and the row under it
+    const engine::Vec2 p0 = m.apply({t.x, below}), p1 = m.apply({t.x + t.w, b.y + b.h});
+    return {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+}
+
 bool DecoreSceneController::IsWhite(engine::Color c) {
     const float d = (c.r - 1) * (c.r - 1) + (c.g - 1) * (c.g - 1) + (c.b - 1) * (c.b - 1) + (c.a - 1) * (c.a - 1);
     return d < 1e-10f;

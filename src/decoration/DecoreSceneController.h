@@ -150,6 +150,9 @@ public:
     DecoreCamera* camera();
     std::shared_ptr<ImageDecoreData> canvasData() const;  // the photo or background on the canvas
     float GetBackgroundPixelPerUnit(int id) const;
+    // The part of the screen (pixels) where the canvas is not under the toolbar or the catalogue;
+    // empty without the controls.
+    engine::Rect visibleScreenRect() const;
     static bool IsWhite(engine::Color c);
     int sharesCompleted() const { return sharesCompleted_; }
     const std::string& lastSharedFile() const { return lastSharedFile_; }

@@ -109,9 +109,9 @@ void ItemButton::OnClick() {
         if (page) {
             if (isOtherTab)
                 page->RefreshSelectedButton();
-            else if (DollCategoryRules::NeverEmpty(decoreId))
-                page->SetSelectedItem(sel[decoreId] - 1);  // shows item 0: mark the first button
             else
+                // A category that is never empty shows its item 0 again: the mark goes to the
+                // first button (item 0 there, "none" elsewhere), never stays on the item taken off.
                 page->SetSelectedItem(-1);
         }
         return;

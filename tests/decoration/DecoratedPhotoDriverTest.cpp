@@ -151,7 +151,7 @@ TEST(DecoratedPhotoDriver, DollStickersAndBubbleComeBackAsTheyWereLeftAfterARest
         // Sticker 1: moved, turned a quarter by the rotate handle, flipped.
         ASSERT_TRUE(s.tap(kPanel + "Pages/Page2/Content/Item1"));
         a = s.centre(kView + "/Item_1_1");
-        s.drag(a, {a[0] - 280, a[1] - 60});
+        s.drag(a, {a[0] - 250, a[1] + 250});  // its rotate handle clear of the controls
         s.select(kView + "/Item_1_1");
         h = s.centre(kView + "/Item_1_1/ItemSettingUI/Box/RotateHandle");
         const auto o = s.centre(kView + "/Item_1_1");

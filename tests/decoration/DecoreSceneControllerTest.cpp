@@ -3,6 +3,8 @@
 // and the saved notice.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/CoreFixture.h"
 #include "core/DollDecoreData.h"
 #include "core/UserData.h"
@@ -209,6 +211,38 @@ TEST_F(DecoreSceneTest, NewCanvasAsksToSaveUnsavedChangesFirst) {
     s->SaveAndContinue();
     EXPECT_FALSE(s->hasChangeData) << "saved";
     EXPECT_EQ(UserData::selectedPhoto(), -1) << "then the new canvas";
+}
+
+TEST_F(DecoreSceneTest, HandlesKeepTheirPlacesUprightThroughFlipTurnAndScale) {
+    auto* s = open();
+    ASSERT_NE(s, nullptr);
+    DecoreObject* d = s->SpawnItem(1, 0);
+    d->transform().setLocalRotation(30);
+    d->transform().setLocalScale({1.2f, 1.2f, 1});
+    eng->runFrames(2);
+    const char* names[] = {"RotateHandle", "ScaleHandle", "DeleteButton", "FlipButton", "TopButton"};
+    auto handles = [&] {
+        std::vector<engine::Vec3> out;
+        for (const char* n : names) {
+            engine::GameObject* h = d->itemSettingUI.get()->find(std::string("Box/") + n);
+            EXPECT_NE(h, nullptr) << n;
+            if (!h) continue;
+            EXPECT_NEAR(std::remainder(h->transform().rotation(), 360.0f), 0, 0.01f) << n << " stands upright";
+            EXPECT_NEAR(h->transform().worldRect().w, 92, 0.5f) << n << " keeps its size";
+            out.push_back(h->transform().position());
+        }
+        return out;
+    };
+    const auto before = handles();
+    d->OnFlip();
+    eng->runFrames(1);
+    const auto flipped = handles();
+    ASSERT_EQ(before.size(), flipped.size());
+    for (size_t i = 0; i < before.size(); ++i) {
+        EXPECT_NEAR(flipped[i].x, before[i].x, 0.5f) << names[i] << " after the flip";
+        EXPECT_NEAR(flipped[i].y, before[i].y, 0.5f) << names[i] << " after the flip";
+    }
+    EXPECT_LT(d->transform().localScale().x, 0) << "the object itself is flipped";
 }
 
 }  // namespace

@@ -202,3 +202,25 @@ TEST_F(DollMakerDriver, EveryTabUndoRandomClearAndSave) {
 }
 
 }  // namespace
+
+TEST_F(DollMakerDriver, TakingOffANeverEmptyItemMarksTheFirstButton) {
+    ASSERT_TRUE(game.running());
+    send({{"cmd", "advance"}, {"seconds", 8}});
+    ASSERT_EQ(tapHandler("HomeController.OnCharacterTapped")["reached"], true);
+    send({{"cmd", "advance"}, {"seconds", 3}});
+    for (int c : {0, 1, 3, 4, 5}) {  // skin, front hair, eyes, eyebrows, mouth
+        SCOPED_TRACE(c);
+        openTab(c);
+        const int k = wearSomething(c, c);
+        ASSERT_GE(k, 1);
+        const std::string grid = "Canvas/Catalogue/Pages/Decore_" + std::to_string(c) + "_scrollview/Scroll/Grid/";
+        const std::string worn = grid + "Item_" + std::to_string(c) + "_" + std::to_string(k);
+        EXPECT_TRUE(shown(worn + "/Checked"));
+        ASSERT_EQ(tap(worn)["reached"], true);  // the worn item again: taken off
+        advance(1);
+        EXPECT_EQ(layerSprite(c), itemSprite(c, 0)) << "the doll shows item 0";
+        EXPECT_FALSE(shown(worn + "/Checked")) << "the mark left the item taken off";
+        EXPECT_TRUE(shown(grid + "Item_" + std::to_string(c) + "_0/Checked")) << "the first button is marked";
+    }
+    EXPECT_EQ(game.quit(), 0);
+}

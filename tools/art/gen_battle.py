@@ -76,10 +76,14 @@ def banner(d, top):
     c = P["rose"] if top else "#4a7ad8"
     light = shade(c, 0.4)
     if top:
-        dd = "M0 40 L1080 0 L1080 420 L0 520 Z"
+        dd, edges = "M0 40 L1080 0 L1080 420 L0 520 Z", ["M0 40 L1080 0", "M1080 420 L0 520"]
     else:
-        dd = "M0 100 L1080 0 L1080 480 L0 520 Z"
-    glossy(d, dd, c, 10)
+        dd, edges = "M0 100 L1080 0 L1080 480 L0 520 Z", ["M0 100 L1080 0", "M1080 480 L0 520"]
+    # Outlined along its long edges only: mirrored copies side by side join without a seam.
+    g = d.linear([(0, shade(c, 0.35), 1), (0.55, c, 1), (1, shade(c, -0.18), 1)], x1=0, y1=0, x2=0, y2=1)
+    d.add(path(dd, fill=g))
+    for e in edges:
+        d.add(path(e, stroke=OC(c), sw=10))
     for k in range(6):
         y = 110 + k * 60
         d.add(path("M0 %d L1080 %d" % (y + (40 if top else 100) - k * 8, y - (10 if top else 0) - k * 8),
