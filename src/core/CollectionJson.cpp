@@ -147,6 +147,9 @@ using jsonread::parseObject;
 
 }  // namespace
 
+void recordFromJson(const JsonValue& j, DollDecoreData& doll) { read(j, doll); }
+void recordFromJson(const JsonValue& j, ImageDecoreData& image) { read(j, image); }
+
 std::string toJson(const DollDecoreData& doll) {
     JsonWriter w;
     write(w, doll);

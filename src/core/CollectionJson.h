@@ -13,6 +13,7 @@
 #include "core/UserItemManager.h"
 
 class JsonWriter;
+class JsonValue;
 
 std::string toJson(const UserDollData& data);
 std::string toJson(const UserDecoreData& data);
@@ -22,6 +23,9 @@ std::string toJson(const UserItemManager& data);
 std::string toJson(const DollDecoreData& doll);
 std::string toJson(const ImageDecoreData& image);
 std::string toJson(const ImageDecoreItemData& item);
+// Single records read from parsed JSON, as leniently as the documents.
+void recordFromJson(const JsonValue& j, DollDecoreData& doll);
+void recordFromJson(const JsonValue& j, ImageDecoreData& image);
 
 template <class T>
 std::optional<T> collectionFromJson(std::string_view text);

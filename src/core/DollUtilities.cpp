@@ -131,8 +131,8 @@ void DollUtilities::CameraCapture(ICameraView& cam, engine::Transform* decoreVie
 }
 
 void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreView,
-                                  const std::function<void(bool saved)>& onCompleted) {
-    CameraCapture(cam, decoreView, [onCompleted](const engine::Bitmap& picture) {
+                                  const std::function<void(bool saved)>& onCompleted, const std::string& recipe) {
+    CameraCapture(cam, decoreView, [onCompleted, recipe](const engine::Bitmap& picture) {
         auto* e = eng();
         auto* gallery = e ? e->service<platform::Gallery>() : nullptr;
         auto report = [onCompleted, picture](bool success, const std::string& path) {
@@ -151,14 +151,15 @@ void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreVi
             report(false, "");
             return;
         }
-        gallery->saveImage(picture, kProductName, GetFileName(), report);
+        gallery->saveImageWithRecipe(picture, kProductName, GetFileName(), recipe, report);
     });
 }
 
-void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreView, const std::function<void()>& onCompleted) {
+void DollUtilities::SaveScreenshot(ICameraView& cam, engine::Transform* decoreView, const std::function<void()>& onCompleted,
+                                   const std::string& recipe) {
     SaveScreenshot(cam, decoreView, [onCompleted](bool) {
         if (onCompleted) onCompleted();
-    });
+    }, recipe);
 }
 
 std::string DollUtilities::GetFileName() {

@@ -72,9 +72,11 @@ public:
     // Captures and saves the picture into the gallery album. A saved picture plays the hub's
     // flash (then its "saved" note); a failed save shows the failed note instead, never the
     // flash. onCompleted always runs, with whether the picture is in the gallery.
+    // recipe (PictureRecipe text, may be empty) goes into the PNG so the picture can be reopened.
     static void SaveScreenshot(ICameraView& cam, engine::Transform* decoreView,
-                               const std::function<void(bool saved)>& onCompleted);
-    static void SaveScreenshot(ICameraView& cam, engine::Transform* decoreView, const std::function<void()>& onCompleted);
+                               const std::function<void(bool saved)>& onCompleted, const std::string& recipe = {});
+    static void SaveScreenshot(ICameraView& cam, engine::Transform* decoreView, const std::function<void()>& onCompleted,
+                               const std::string& recipe = {});
     // "decore_" + local time as yyyyMMddHHmmss.
     static std::string GetFileName();
     static void RequestAccess(const std::function<void(bool granted)>& onCompleted);

@@ -213,6 +213,7 @@ private:
         auto r = engine::charsToDouble(start, p_, v.num_);
         if (r.ptr != p_) return false;
         v.kind_ = JsonValue::Kind::Float;
+        v.outOfRange_ = r.ec == std::errc::result_out_of_range;  // num_ stays 0
         return true;
     }
 

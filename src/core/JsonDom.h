@@ -28,6 +28,8 @@ public:
     int64_t asInt() const { return kind_ == Kind::Int ? int_ : static_cast<int64_t>(num_); }
     double asDouble() const { return kind_ == Kind::Int ? static_cast<double>(int_) : num_; }
     bool asBool() const { return bool_; }
+    // A number too large or too small for a double (it reads as 0).
+    bool outOfRange() const { return outOfRange_; }
     const std::string& asString() const { return str_; }
     const std::vector<JsonValue>& items() const { return items_; }
     const std::vector<std::pair<std::string, JsonValue>>& members() const { return members_; }
@@ -38,6 +40,7 @@ private:
     friend class JsonParser;
     Kind kind_ = Kind::Null;
     bool bool_ = false;
+    bool outOfRange_ = false;
     int64_t int_ = 0;
     double num_ = 0;
     std::string str_;

@@ -8,6 +8,7 @@
 #include "core/DataKeyname.h"
 #include "core/DollUtilities.h"
 #include "core/GameManagerData.h"
+#include "core/PictureRecipe.h"
 #include "core/ScreenType.h"
 #include "core/TutorialProgress.h"
 #include "core/UserData.h"
@@ -103,6 +104,23 @@ bool DecoreSceneController::IsWhite(engine::Color c) {
 std::shared_ptr<ImageDecoreData> DecoreSceneController::canvasData() const {
     if (!gameManager_) return nullptr;
     return gameManager_->isBackgroundEdit ? gameManager_->selectedBackground() : gameManager_->selectedPhoto();
+}
+
+std::string DecoreSceneController::CanvasRecipe() const {
+    if (!gameManager_) return {};
+    ImageDecoreData snapshot;
+    if (auto d = canvasData()) {
+        snapshot.imageId = d->imageId;
+        snapshot.bgColor = d->bgColor;
+    }
+    snapshot.idBackground = selectedBackgroundId_;
+    const auto placed = placedObjects();
+    for (auto it = placed.rbegin(); it != placed.rend(); ++it) {  // top first, as the saved photos
+        ImageDecoreItemData item;
+        item.SetData(**it, (*it)->transform());
+        snapshot.listImageDecoreItems.push_back(std::move(item));
+    }
+    return recipeToJson(snapshot, gameManager_->userData());
 }
 
 // --- start ------------------------------------------------------------------------------------
@@ -542,7 +560,7 @@ void DecoreSceneController::StartScreenshot() {
         auto done = std::move(s->actionScreenshotCompleted);
         s->actionScreenshotCompleted = nullptr;
         if (done && saved) done();
-    });
+    }, CanvasRecipe());
 }
 
 void DecoreSceneController::SavePhotoPreview() {

@@ -149,6 +149,9 @@ public:
     const DecoreCatalogue& catalogue() const;
     DecoreCamera* camera();
     std::shared_ptr<ImageDecoreData> canvasData() const;  // the photo or background on the canvas
+    // The recipe of what the canvas shows now (placed objects and the dolls among them), as
+    // carried by a saved picture; the saved photo itself is not changed.
+    std::string CanvasRecipe() const;
     float GetBackgroundPixelPerUnit(int id) const;
     // The part of the screen (pixels) where the canvas is not under the toolbar or the catalogue;
     // empty without the controls.

@@ -3,6 +3,7 @@
 #include "core/DataKeyname.h"
 #include "core/DollUtilities.h"
 #include "core/GameManagerData.h"
+#include "core/PictureRecipe.h"
 #include "core/UserData.h"
 #include "ads/IAdController.h"
 #include "decoration/DecoreBackground.h"
@@ -114,6 +115,8 @@ static void setFrameMask(engine::GameObject* area, bool on) {
         if (auto* mask = parent->getComponent<engine::RectMask>()) mask->setEnabled(on);
 }
 
+static GameManagerData* gm() { return GameManagerData::instance(); }
+
 void PreviewPhotoPopup::StartScreenshot() {
     if (auto* ui = objUI.get()) ui->setActive(false);
     auto* area = decoreView.get();
@@ -124,7 +127,7 @@ void PreviewPhotoPopup::StartScreenshot() {
         if (!s) return;
         setFrameMask(s->decoreView.get(), true);
         if (auto* ui = s->objUI.get()) ui->setActive(true);
-    });
+    }, data && gm() ? recipeToJson(*data, gm()->userData()) : std::string());
 }
 
 void PreviewPhotoPopup::OnShareTapped() {

@@ -9,6 +9,7 @@
 
 #include "engine/Log.h"
 #include "engine/render/PngCodec.h"
+#include "engine/render/PngText.h"
 
 namespace platform {
 
@@ -84,6 +85,11 @@ bool plainName(const std::string& name) {
 
 void DesktopGallery::saveImage(const engine::Bitmap& image, const std::string& album, const std::string& fileName,
                                std::function<void(bool, const std::string&)> done) {
+    saveImageWithRecipe(image, album, fileName, std::string(), std::move(done));
+}
+
+void DesktopGallery::saveImageWithRecipe(const engine::Bitmap& image, const std::string& album,
+                                         const std::string& fileName, const std::string& recipe, std::function<void(bool, const std::string&)> done) {
     auto fail = [&](const std::string& why, const std::string& path) {
         engine::Log::errorf("gallery: ", why, " (", path, ")");
         if (done) done(false, path);
@@ -109,6 +115,11 @@ void DesktopGallery::saveImage(const engine::Bitmap& image, const std::string& a
         png = engine::PngCodec::encode(exact);
     }
     if (png.empty()) return fail("PNG encoding failed", target.string());
+    if (!recipe.empty()) {
+        auto carried = engine::PngText::withText(png, kRecipeKeyword, recipe);
+        if (carried.empty()) engine::Log::warning("gallery: the picture's recipe could not be added; saved without it");
+        else png = std::move(carried);
+    }
     const fs::path temp = target.string() + ".part";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);

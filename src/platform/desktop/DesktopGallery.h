@@ -18,6 +18,9 @@ public:
     void requestWritePermission(std::function<void(bool granted)> done) override;
     void saveImage(const engine::Bitmap& image, const std::string& album, const std::string& fileName,
                    std::function<void(bool success, const std::string& path)> done) override;
+    // The PNG carries recipe in an iTXt chunk (keyword "paperdoll") when recipe is not empty.
+    void saveImageWithRecipe(const engine::Bitmap& image, const std::string& album, const std::string& fileName,
+                             const std::string& recipe, std::function<void(bool success, const std::string& path)> done) override;
 
     void setDenyPermission(bool deny) { deny_ = deny; }
     std::filesystem::path picturesFolder() const;
@@ -26,6 +29,7 @@ public:
     static std::optional<std::filesystem::path> picturesFromUserDirs(const std::string& text, const std::string& home);
 
     static constexpr const char* kDefaultAlbum = "Paper Doll Atelier";
+    static constexpr const char* kRecipeKeyword = "paperdoll";
 
 private:
     bool writable(const std::filesystem::path& folder) const;
