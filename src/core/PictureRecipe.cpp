@@ -252,3 +252,47 @@ RecipeRead recipeFromPng(const uint8_t* data, size_t size, const RecipeCatalogue
     }
     return recipeFromJson(*found.text, catalogue);
 }
+
+namespace {
+// A doll's look and name, without its id.
+std::string lookOf(DollDecoreData d) {
+    d.characterId = -1;
+    return toJson(d);
+}
+}  // namespace
+
+RecipeMerge mergeRecipe(const PictureRecipe& recipe, const UserDollData& dolls, int nextId) {
+    RecipeMerge out;
+    out.photo = recipe.photo;
+    int highest = nextId - 1;
+    for (auto& d : dolls.listCharacters)
+        if (d) highest = std::max(highest, d->characterId);
+    out.nextId = highest + 1;
+    std::vector<std::pair<int, int>> moved;  // recipe id -> collection id
+    for (auto& doll : recipe.dolls) {
+        const std::string look = lookOf(doll);
+        int id = -1;
+        for (auto& d : dolls.listCharacters)
+            if (d && lookOf(*d) == look) {
+                id = d->characterId;
+                break;
+            }
+        for (auto& d : out.newDolls)
+            if (id < 0 && lookOf(d) == look) id = d.characterId;
+        if (id < 0) {
+            id = out.nextId++;
+            out.newDolls.push_back(doll);
+            out.newDolls.back().characterId = id;
+        }
+        moved.emplace_back(doll.characterId, id);
+    }
+    for (auto& item : out.photo.listImageDecoreItems) {
+        if (item.characterId < 0) continue;
+        for (auto& [from, to] : moved)
+            if (item.characterId == from) {
+                item.characterId = to;
+                break;
+            }
+    }
+    return out;
+}

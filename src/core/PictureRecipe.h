@@ -52,3 +52,13 @@ RecipeRead recipeFromJson(std::string_view text, const RecipeCatalogue& catalogu
 // png (as encoded) with the recipe added; png unchanged when it cannot be added.
 std::vector<uint8_t> pngWithRecipe(const std::vector<uint8_t>& png, std::string_view recipeJson);
 RecipeRead recipeFromPng(const uint8_t* data, size_t size, const RecipeCatalogue& catalogue = {});
+
+// What opening a recipe adds: the dolls not yet in the collection (new ids from nextId up, a doll
+// that looks the same as one already there is that one) and the photo with its dolls' ids moved
+// to theirs. Nothing in dolls is changed; the caller stores the result.
+struct RecipeMerge {
+    std::vector<DollDecoreData> newDolls;
+    ImageDecoreData photo;
+    int nextId = 0;  // the first id still free afterwards
+};
+RecipeMerge mergeRecipe(const PictureRecipe& recipe, const UserDollData& dolls, int nextId);

@@ -92,7 +92,8 @@ engine::Rect DecoreSceneController::visibleScreenRect() const {
     float below = t.y - 48;  // the words under the toolbar's icons
     if (auto* settings = ui->find("ButtonSetting"); settings && settings->activeSelf())
         below = std::min(below, settings->transform().worldRect().y);  // and the row under it
-    const engine::Vec2 p0 = m.apply({t.x, below}), p1 = m.apply({t.x + t.w, b.y + b.h});
+    const engine::Rect all = ui->transform().worldRect();  // the toolbar may be narrower than the screen
+    const engine::Vec2 p0 = m.apply({all.x, below}), p1 = m.apply({all.x + all.w, b.y + b.h});
     return {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
 }
 

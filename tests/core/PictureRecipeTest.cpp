@@ -269,3 +269,27 @@ TEST(PictureRecipe, FiftyObjectPhotoRecipeStaysSmall) {
     EXPECT_LT(text.size(), PictureRecipe::kMaxBytes / 4);
     EXPECT_TRUE(recipeFromJson(text).recipe);
 }
+
+TEST(PictureRecipe, MergingAddsOnlyNewDollsWithNewIdsAndMovesThePhotoToThem) {
+    UserDollData collection;
+    DollDecoreData already = doll(4, "Mia");  // the same look as the recipe's doll 11
+    collection.listCharacters = {std::make_shared<DollDecoreData>(already),
+                                 std::make_shared<DollDecoreData>(doll(9, "Zoe"))};
+    DollDecoreData other = doll(12, "Lu");
+    other.listSelectedItemId[2] = 6;
+    PictureRecipe recipe;
+    recipe.photo = photo(5, {11, 12});
+    recipe.dolls = {doll(11, "Mia"), other};
+    auto merged = mergeRecipe(recipe, collection, 3);
+    ASSERT_EQ(merged.newDolls.size(), 1u) << "Mia is already in the collection";
+    EXPECT_EQ(merged.newDolls[0].characterName, "Lu");
+    EXPECT_EQ(merged.newDolls[0].characterId, 10) << "after the highest id in use";
+    EXPECT_EQ(merged.nextId, 11);
+    EXPECT_EQ(merged.photo.listImageDecoreItems[0].characterId, 4);
+    EXPECT_EQ(merged.photo.listImageDecoreItems[1].characterId, 10);
+    EXPECT_EQ(merged.photo.listImageDecoreItems[2].characterId, -1);
+    EXPECT_EQ(collection.listCharacters[0]->characterId, 4) << "the collection is not changed";
+
+    auto again = mergeRecipe(recipe, collection, 20);
+    EXPECT_EQ(again.newDolls.at(0).characterId, 20) << "a larger next id is kept";
+}
