@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/FloatChars.h"
+
 class JsonParser {
 public:
     explicit JsonParser(std::string_view t) : p_(t.data()), end_(t.data() + t.size()) {}
@@ -208,7 +210,7 @@ private:
                 return true;
             }
         }
-        auto r = std::from_chars(start, p_, v.num_);
+        auto r = engine::charsToDouble(start, p_, v.num_);
         if (r.ptr != p_) return false;
         v.kind_ = JsonValue::Kind::Float;
         v.outOfRange_ = r.ec == std::errc::result_out_of_range;  // num_ stays 0

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/FloatChars.h"
+
 JsonWriter& JsonWriter::beginObject() {
     separate();
     out_ += '{';
@@ -86,8 +88,7 @@ void JsonWriter::appendFloat(std::string& out, float v) {
     char buf[64];
     const float mag = std::fabs(v);
     const bool plain = v == 0 || (mag >= 1e-4f && mag < 1e15f);
-    auto r = plain ? std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed)
-                   : std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    auto r = engine::floatToChars(buf, buf + sizeof buf, v, plain ? std::chars_format::fixed : std::chars_format::scientific);
     std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
     out += text;
     if (text.find_first_of(".e") == std::string_view::npos) out += ".0";

@@ -12,7 +12,7 @@
 // owner's object is deactivated or destroyed, or on stopCoroutine / stopAllCoroutines.
 #pragma once
 
-#include <coroutine>
+#include "engine/Coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -59,45 +59,45 @@ public:
         std::unique_ptr<Routine> child;  // a routine awaited directly, started by the runner
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
 
-        std::suspend_always await_transform(WaitForSeconds w) { return set(detail::RoutineWait::Kind::Seconds, w.seconds); }
-        std::suspend_always await_transform(WaitForSecondsRealtime w) {
+        coro::suspend_always await_transform(WaitForSeconds w) { return set(detail::RoutineWait::Kind::Seconds, w.seconds); }
+        coro::suspend_always await_transform(WaitForSecondsRealtime w) {
             return set(detail::RoutineWait::Kind::RealSeconds, w.seconds);
         }
-        std::suspend_always await_transform(NextFrame) { return set(detail::RoutineWait::Kind::NextFrame, 0); }
-        std::suspend_always await_transform(EndOfFrame) { return set(detail::RoutineWait::Kind::EndOfFrame, 0); }
-        std::suspend_always await_transform(WaitFrames w) { return set(detail::RoutineWait::Kind::Frames, w.frames); }
-        std::suspend_always await_transform(WaitUntil w) {
+        coro::suspend_always await_transform(NextFrame) { return set(detail::RoutineWait::Kind::NextFrame, 0); }
+        coro::suspend_always await_transform(EndOfFrame) { return set(detail::RoutineWait::Kind::EndOfFrame, 0); }
+        coro::suspend_always await_transform(WaitFrames w) { return set(detail::RoutineWait::Kind::Frames, w.frames); }
+        coro::suspend_always await_transform(WaitUntil w) {
             auto s = set(detail::RoutineWait::Kind::Until, 0);
             wait.condition = std::move(w.condition);
             return s;
         }
-        std::suspend_always await_transform(WaitWhile w) {
+        coro::suspend_always await_transform(WaitWhile w) {
             auto s = set(detail::RoutineWait::Kind::While, 0);
             wait.condition = std::move(w.condition);
             return s;
         }
-        std::suspend_always await_transform(WaitRoutine w) {
+        coro::suspend_always await_transform(WaitRoutine w) {
             auto s = set(detail::RoutineWait::Kind::Routine, 0);
             wait.routine = w.id;
             return s;
         }
-        std::suspend_always await_transform(Routine&& r);
+        coro::suspend_always await_transform(Routine&& r);
 
     private:
-        std::suspend_always set(detail::RoutineWait::Kind kind, double amount) {
+        coro::suspend_always set(detail::RoutineWait::Kind kind, double amount) {
             wait = {};
             wait.kind = kind;
             wait.amount = amount;
             return {};
         }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : h_(h) {}
@@ -125,7 +125,7 @@ private:
     Handle h_;
 };
 
-inline std::suspend_always Routine::promise_type::await_transform(Routine&& r) {
+inline coro::suspend_always Routine::promise_type::await_transform(Routine&& r) {
     auto s = set(detail::RoutineWait::Kind::StartChild, 0);
     child = std::make_unique<Routine>(std::move(r));
     return s;

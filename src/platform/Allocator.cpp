@@ -14,7 +14,7 @@ void configureAllocator() {
 }
 
 void trimAllocator() {
-#ifdef M_TRIM_THRESHOLD
+#if defined(M_TRIM_THRESHOLD) && !defined(__EMSCRIPTEN__)  // the browser's heap never shrinks
     malloc_trim(0);
 #endif
 }

@@ -1,5 +1,7 @@
 #include "engine/render/FastPngWriter.h"
 
+#include "engine/WorkerThreads.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -212,7 +214,7 @@ std::vector<uint8_t> encodePngFast(const Bitmap& image) {
     const int w = image.width, h = image.height;
 
     // Big pictures (photos, screenshots) are cut into bands compressed on several threads.
-    const unsigned hw = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned hw = engine::workerThreadCount();
     const int bands = std::clamp(int(std::min<unsigned>(hw, 8)), 1, std::max(1, h / 128));
     std::vector<Band> parts(static_cast<size_t>(bands));
     std::vector<std::thread> workers;

@@ -1,6 +1,7 @@
 #include "engine/render/TextureCache.h"
 
 #include "engine/Log.h"
+#include "engine/WorkerThreads.h"
 #include "engine/render/AtlasPageFile.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderDevice.h"
@@ -93,6 +94,14 @@ void TextureCache::upload(int page, const Decoded& d) {
     e.failed = e.id == 0;
 }
 
+size_t TextureCache::failedPages() const {
+    return size_t(std::count_if(pages_.begin(), pages_.end(), [](const auto& p) { return p.second.failed; }));
+}
+
+size_t TextureCache::forgetFailedPages() {
+    return size_t(std::erase_if(pages_, [](const auto& p) { return p.second.failed && p.second.id == 0; }));
+}
+
 SpriteTexture TextureCache::sprite(std::string_view name) {
     const SpriteInfo* info = atlas_ ? atlas_->find(name) : nullptr;
     if (info) {
@@ -129,7 +138,7 @@ int TextureCache::preloadPages(const std::vector<int>& pages, int threads) {
         const bool anyPng = std::any_of(todo.begin(), todo.end(), [&](int p) {
             return size_t(p) >= quick.size() || quick[size_t(p)].empty();
         });
-        threads = anyPng ? int(std::min(8u, std::max(1u, std::thread::hardware_concurrency()))) : 1;
+        threads = anyPng ? int(std::min(8u, engine::workerThreadCount())) : 1;
     }
     threads = std::min<int>(threads, int(todo.size()));
     if (threads <= 1) {

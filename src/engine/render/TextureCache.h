@@ -68,6 +68,11 @@ public:
     // Counts every texture created, updated or destroyed on the device: when it has not moved
     // and the draw list is the same, the screen would look exactly as it did.
     uint64_t changeCount() const { return changes_; }
+    // Pages that could not be read (their sprites draw the placeholder), and forgetting them so
+    // the next sprite drawn from each reads it again: for files that arrive after start-up (the
+    // browser fetches most pages while the first screens show).
+    size_t failedPages() const;
+    size_t forgetFailedPages();
     // Missing sprite names logged so far.
     const std::set<std::string, std::less<>>& missingSprites() const { return missing_; }
 
