@@ -124,7 +124,6 @@ void HomeController::OnShowPopupProfile() { MainPopupBridge::Open(goPopupProfile
 
 PD_REGISTER_COMPONENT(HomeController) {
     bind.field("characterImage", &HomeController::characterImage)
-        .field("popupBattle", &HomeController::popupBattle)
         .field("goPopupRate", &HomeController::goPopupRate)
         .field("goPopupAvatar", &HomeController::goPopupAvatar)
         .field("goPopupProfile", &HomeController::goPopupProfile)

@@ -24,7 +24,6 @@ public:
 
     // --- set in the layout (Scenes/Main) --------------------------------------------------
     engine::Handle<DollImage> characterImage;
-    engine::Handle<CachePopup> popupBattle;   // the battle entry until the battle intro exists
     engine::Handle<CachePopup> goPopupRate, goPopupAvatar, goPopupProfile;
     engine::Handle<engine::GameObject> FirstGamePlay;    // first-play introduction (may be absent)
     engine::Handle<engine::GameObject> dollMakerButton;  // the doll maker hint is placed on it
