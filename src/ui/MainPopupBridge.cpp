@@ -233,32 +233,35 @@ void MainPopupBridge::HideScreenshotNoti() {
     if (auto* v = view(objScreenshotNoti, "ScreenshotNoti")) v->setActive(false);
 }
 
-void MainPopupBridge::ShowScreenshotNoti() {
-    if (auto* v = view(objScreenshotNoti, "ScreenshotNoti")) {
-        v->setActive(false);  // a second save restarts the note's time
-        v->setActive(true);
-    }
+namespace {
+// Shows a note again from its start (a second save restarts the note's time).
+void restart(engine::GameObject* note) {
+    if (!note) return;
+    note->setActive(false);
+    note->setActive(true);
 }
+}  // namespace
+
+void MainPopupBridge::ShowScreenshotNoti() { restart(view(objScreenshotNoti, "ScreenshotNoti")); }
 
 void MainPopupBridge::ShowScreenshotNotiFailed() {
-    if (auto* v = view(objPopupScreenshotNotiFailed, "PopupScreenshotNotiFailed")) {
-        v->setActive(false);
-        v->setActive(true);
-    }
+    restart(view(objPopupScreenshotNotiFailed, "PopupScreenshotNotiFailed"));
+}
+
+template <class View>
+View* MainPopupBridge::openFlash() {
+    ShowPopup("PopupScreenshotFz");
+    if (auto* sound = engine().service<ISoundHub>()) sound->PlaySound(13);
+    CachePopup* flash = Slot("PopupScreenshotFz");
+    return flash ? flash->GetOriginComponent<View>() : nullptr;
 }
 
 void MainPopupBridge::OnScreenshotFz(const std::string& spriteName) {
-    ShowPopup("PopupScreenshotFz");
-    if (auto* sound = engine().service<ISoundHub>()) sound->PlaySound(13);
-    if (CachePopup* flash = Slot("PopupScreenshotFz"))
-        if (auto* fx = flash->GetOriginComponent<ScreenshotFxView>()) fx->setTargetSprite(spriteName);
+    if (auto* fx = openFlash<ScreenshotFxView>()) fx->setTargetSprite(spriteName);
 }
 
 void MainPopupBridge::OnScreenshotFz(const engine::Bitmap& picture) {
-    ShowPopup("PopupScreenshotFz");
-    if (auto* sound = engine().service<ISoundHub>()) sound->PlaySound(13);
-    if (CachePopup* flash = Slot("PopupScreenshotFz"))
-        if (auto* fx = flash->GetOriginComponent<ScreenshotFlashPopup>()) fx->setTargetPicture(picture);
+    if (auto* fx = openFlash<ScreenshotFlashPopup>()) fx->setTargetPicture(picture);
 }
 
 void MainPopupBridge::DropScreenshotFz() {

@@ -69,6 +69,9 @@ private:
     // A note's view: the handle when a layout set it, else the object of its manifest slot.
     engine::GameObject* view(engine::Handle<engine::GameObject>& handle, const char* slotName);
     void hideView(engine::GameObject* v);
+    // Opens the screenshot flash with its sound; its view of that type, if it has one.
+    template <class View>
+    View* openFlash();
 
     std::vector<std::pair<std::string, engine::Handle<CachePopup>>> slots_;
     std::function<void()> popupSavePhotoActionYes, popupSavePhotoActionNo;
